@@ -1,0 +1,102 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "engine/io/Files.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string& RootDir() {
+    static std::string root = std::string(FORGECAMP_ASSET_DIR) + "/Resources";
+    return root;
+}
+struct Entry {
+    std::type_index type;
+    std::shared_ptr<void> asset;
+};
+std::map<std::string, Entry, std::less<>>& Cache() {
+    static std::map<std::string, Entry, std::less<>> cache;
+    return cache;
+}
+}  // namespace
+
+void Resources::SetRoot(std::string resourcesDir) {
+    RootDir() = std::move(resourcesDir);
+    Clear();
+}
+
+const std::string& Resources::Root() {
+    return RootDir();
+}
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.back() == '/') return false;
+    if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        std::string_view part = path.substr(start, end == std::string_view::npos ? end : end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+void Resources::Clear() {
+    Cache().clear();
+}
+
+std::shared_ptr<void> Resources::Cached(const std::string& path, std::type_index type) {
+    auto it = Cache().find(path);
+    if (it == Cache().end()) return nullptr;
+    if (it->second.type != type) {
+        Log::Error("asset '" + path + "' was loaded as another type");
+        return nullptr;
+    }
+    return it->second.asset;
+}
+
+void Resources::Store(const std::string& path, std::type_index type, std::shared_ptr<void> asset) {
+    Cache().insert_or_assign(path, Entry{type, std::move(asset)});
+}
+
+std::optional<Json> Resources::ReadJson(std::string_view path) {
+    if (!IsSafePath(path)) {
+        Log::Error("asset path refused: '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    std::string file = Root() + "/" + std::string(path) + ".json";
+    auto text = Files::Read(file);
+    if (!text) {
+        Log::Warning("asset not found: '" + std::string(path) + "'");
+        return std::nullopt;
+    }
+    Json json = Json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("asset '" + std::string(path) + "' is not valid JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+    std::vector<std::string> names;
+    if (!IsSafePath(folder)) {
+        Log::Error("asset folder refused: '" + std::string(folder) + "'");
+        return names;
+    }
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(Root() + "/" + std::string(folder), error))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/Json.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+// Assets by path under assets/Resources: "Manager/PlayerData" is Manager/PlayerData.json.
+// Each asset is parsed once and shared: a change made at run time stays until the program ends.
+// Paths are relative and stay inside the folder; anything else is refused with a log line.
+class Resources {
+public:
+    static void SetRoot(std::string resourcesDir);
+    static const std::string& Root();
+    static bool IsSafePath(std::string_view path);
+    // Forgets every loaded asset, as a fresh start of the program would.
+    static void Clear();
+
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path);
+    // Every asset of a folder, in file-name order.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder);
+
+    static std::optional<Json> ReadJson(std::string_view path);
+    static std::vector<std::string> List(std::string_view folder);
+
+private:
+    static std::shared_ptr<void> Cached(const std::string& path, std::type_index type);
+    static void Store(const std::string& path, std::type_index type, std::shared_ptr<void> asset);
+};
+
+template <class T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+    std::string key(path);
+    if (auto cached = Cached(key, typeid(T))) return std::static_pointer_cast<T>(cached);
+    auto json = ReadJson(path);
+    if (!json) return nullptr;
+    auto asset = std::make_shared<T>();
+    try {
+        from_json(*json, *asset);
+    } catch (const std::exception& e) {
+        Log::Error("asset '" + key + "' is not valid: " + e.what());
+        return nullptr;
+    }
+    if constexpr (requires { asset->name; }) {
+        if (asset->name.empty()) asset->name = key.substr(key.find_last_of('/') + 1);
+    }
+    Store(key, typeid(T), asset);
+    return asset;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder) {
+    std::vector<std::shared_ptr<T>> assets;
+    for (const std::string& name : List(folder))
+        if (auto asset = Load<T>(std::string(folder) + "/" + name)) assets.push_back(std::move(asset));
+    return assets;
+}
+
+}  // namespace eng

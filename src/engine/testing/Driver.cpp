@@ -1,0 +1,84 @@
+#include "engine/testing/Driver.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Random.h"
+#include "engine/io/DataDir.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/Quenmar.h"
+
+namespace eng::testing {
+
+Driver::Driver(bool captureLog) {
+    std::string base = std::filesystem::temp_directory_path().string() + "/forgecamp-test-XXXXXX";
+    if (char* made = ::mkdtemp(base.data())) dataDir_ = made;
+    DataDir::Set(dataDir_);
+    Resources::Clear();
+    sdk::Quenmar::Reset();
+    AudioLog::plays().clear();
+    Random::InitState(0x5EED);
+    Log::enabled = true;
+    Log::keepOn = true;
+    if (captureLog) Log::StartCapture();
+    app_ = std::make_unique<Application>();
+}
+
+Driver::~Driver() {
+    app_.reset();
+    Log::StopCapture();
+    Log::keepOn = false;
+    Log::enabled = true;
+    std::error_code error;
+    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, error);
+}
+
+void Driver::Step(int frames, float deltaSeconds) {
+    for (int i = 0; i < frames; ++i) app_->Frame(deltaSeconds);
+}
+
+void Driver::Advance(float seconds, float deltaSeconds) {
+    int frames = static_cast<int>(seconds / deltaSeconds + 0.5f);
+    Step(frames, deltaSeconds);
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, float maxSeconds, float deltaSeconds) {
+    for (float waited = 0; waited <= maxSeconds; waited += deltaSeconds) {
+        if (condition()) return true;
+        app_->Frame(deltaSeconds);
+    }
+    return condition();
+}
+
+void Driver::LoadScene(std::string_view name) {
+    SceneManager::LoadSceneNow(name);
+}
+
+void Driver::Build(const std::function<void()>& build) {
+    app_->registry().BeginBatch();
+    build();
+    app_->registry().EndBatch();
+}
+
+GameObject& Driver::Spawn(std::string name, Vector3 position) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.transform().SetPosition(position);
+    return object;
+}
+
+GameObject* Driver::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (Scene* scene : app_->loadedScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            if (root->name() != rootName || root->IsDestroying()) continue;
+            if (slash == std::string_view::npos) return root;
+            if (Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+        }
+    return nullptr;
+}
+
+}  // namespace eng::testing

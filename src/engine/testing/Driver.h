@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace eng::testing {
+
+// Runs the game without a window for tests and benchmarks: a fresh application, a fresh data
+// directory and asset cache, the log kept on and captured, and a clock that only moves when
+// the test steps it.
+class Driver {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit Driver(bool captureLog = true);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    Application& app() { return *app_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void Step(int frames = 1, float deltaSeconds = kFrame);
+    // Steps whole frames until `seconds` of unscaled time have passed.
+    void Advance(float seconds, float deltaSeconds = kFrame);
+    // Steps until the condition holds; false if it did not within `maxSeconds`.
+    bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 30,
+                   float deltaSeconds = kFrame);
+
+    void LoadScene(std::string_view name);
+    // Builds objects the way a scene builder does: Awake runs when the function returns.
+    void Build(const std::function<void()>& build);
+
+    GameObject& Spawn(std::string name, Vector3 position = Vector3(0));
+    template <class T>
+    T& Spawn(std::string name, Vector3 position = Vector3(0)) {
+        return Spawn(std::move(name), position).AddComponent<T>();
+    }
+
+    // "Root/Child/Grandchild" over the loaded scenes' root objects.
+    GameObject* Find(std::string_view path) const;
+
+    const std::vector<LogLine>& log() const { return Log::Captured(); }
+    bool LogContains(std::string_view fragment) const { return Log::Contains(fragment); }
+
+private:
+    std::string dataDir_;
+    std::unique_ptr<Application> app_;
+};
+
+}  // namespace eng::testing

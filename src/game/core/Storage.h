@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "game/core/JsonReader.h"
+
+// One stored, carried or requested entry: a material or forged product by name, and how many.
+struct Storage {
+    std::string materialSO;    // name of the material or product definition
+    int amount = 0;
+    bool isHasilOlah = false;  // the name is a forged product
+
+    bool operator==(const Storage&) const = default;
+};
+
+void to_json(nlohmann::ordered_json& json, const Storage& storage);
+void ReadMembers(const JsonReader& in, Storage& storage);
