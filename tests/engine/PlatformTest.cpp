@@ -56,6 +56,16 @@ TEST(Event, ListenersAddRemoveAndRemovalWhileRaising) {
     event.Invoke(1);
     EXPECT_EQ(sum, 1) << "removed during the raise, so not called";
     EXPECT_EQ(event.ListenerCount(), 1u);
+
+    eng::Event<> growing;
+    int calls = 0;
+    growing += [&] {
+        ++calls;
+        for (int i = 0; i < 64; ++i) growing += [&] { ++calls; };
+    };
+    growing.Invoke();
+    EXPECT_EQ(calls, 1) << "listeners added while raising wait for the next raise";
+    EXPECT_EQ(growing.ListenerCount(), 65u);
 }
 
 TEST(Resources, PathsStayInsideTheResourceFolder) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/async/Awaiters.h"
+#include "engine/core/Application.h"
 #include "engine/io/Files.h"
 
 namespace eng {
@@ -22,6 +24,10 @@ struct Entry {
 std::map<std::string, Entry, std::less<>>& Cache() {
     static std::map<std::string, Entry, std::less<>> cache;
     return cache;
+}
+Task AfterOneFrame(std::function<void()> work) {
+    co_await NextFrame();
+    work();
 }
 }  // namespace
 
@@ -52,11 +58,11 @@ void Resources::Clear() {
     Cache().clear();
 }
 
-std::shared_ptr<void> Resources::Cached(const std::string& path, std::type_index type) {
+std::shared_ptr<void> Resources::Cached(std::string_view path, std::type_index type) {
     auto it = Cache().find(path);
     if (it == Cache().end()) return nullptr;
     if (it->second.type != type) {
-        Log::Error("asset '" + path + "' was loaded as another type");
+        Log::Error("asset '" + std::string(path) + "' was loaded as another type");
         return nullptr;
     }
     return it->second.asset;
@@ -64,6 +70,14 @@ std::shared_ptr<void> Resources::Cached(const std::string& path, std::type_index
 
 void Resources::Store(const std::string& path, std::type_index type, std::shared_ptr<void> asset) {
     Cache().insert_or_assign(path, Entry{type, std::move(asset)});
+}
+
+void Resources::OnNextFrame(std::function<void()> work) {
+    if (!Application::Exists()) {
+        work();
+        return;
+    }
+    Tasks::Run(AfterOneFrame(std::move(work)));
 }
 
 std::optional<Json> Resources::ReadJson(std::string_view path) {

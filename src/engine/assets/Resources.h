@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Json.h"
+#include "engine/assets/ResourceRequest.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -14,6 +16,7 @@ namespace eng {
 // Assets by path under assets/Resources: "Manager/PlayerData" is Manager/PlayerData.json.
 // Each asset is parsed once and shared: a change made at run time stays until the program ends.
 // Paths are relative and stay inside the folder; anything else is refused with a log line.
+// After parsing, a `name` member (if T has one) gets the file name, then `OnLoaded()` (if any) runs.
 class Resources {
 public:
     static void SetRoot(std::string resourcesDir);
@@ -27,19 +30,23 @@ public:
     // Every asset of a folder, in file-name order.
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder);
+    // Loads on the next frame; without a running application the request is done at once.
+    template <class T>
+    static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path);
 
     static std::optional<Json> ReadJson(std::string_view path);
     static std::vector<std::string> List(std::string_view folder);
 
 private:
-    static std::shared_ptr<void> Cached(const std::string& path, std::type_index type);
+    static std::shared_ptr<void> Cached(std::string_view path, std::type_index type);
     static void Store(const std::string& path, std::type_index type, std::shared_ptr<void> asset);
+    static void OnNextFrame(std::function<void()> work);
 };
 
 template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
+    if (auto cached = Cached(path, typeid(T))) return std::static_pointer_cast<T>(cached);
     std::string key(path);
-    if (auto cached = Cached(key, typeid(T))) return std::static_pointer_cast<T>(cached);
     auto json = ReadJson(path);
     if (!json) return nullptr;
     auto asset = std::make_shared<T>();
@@ -52,6 +59,7 @@ std::shared_ptr<T> Resources::Load(std::string_view path) {
     if constexpr (requires { asset->name; }) {
         if (asset->name.empty()) asset->name = key.substr(key.find_last_of('/') + 1);
     }
+    if constexpr (requires { asset->OnLoaded(); }) asset->OnLoaded();
     Store(key, typeid(T), asset);
     return asset;
 }
@@ -62,6 +70,16 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder) {
     for (const std::string& name : List(folder))
         if (auto asset = Load<T>(std::string(folder) + "/" + name)) assets.push_back(std::move(asset));
     return assets;
+}
+
+template <class T>
+std::shared_ptr<ResourceRequest<T>> Resources::LoadAsync(std::string_view path) {
+    auto request = std::make_shared<ResourceRequest<T>>();
+    OnNextFrame([request, key = std::string(path)] {
+        request->asset = Load<T>(key);
+        request->isDone = true;
+    });
+    return request;
 }
 
 }  // namespace eng

@@ -4,12 +4,15 @@
 
 namespace eng {
 
-// What was started through audio sources, for tests to read.
+// What the recording backend was asked to play, for tests to read.
 struct AudioLog {
     struct Play {
-        std::string clip;
+        std::string clip;  // the clip's asset path
         bool loop;
         float volume;
+        float pitch = 1;
+        int voice = 0;
+        bool stopped = false;  // cut off before its end
     };
     static std::vector<Play>& plays() {
         static std::vector<Play> p;

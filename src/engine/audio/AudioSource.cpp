@@ -1,6 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/AudioLog.h"
+#include <algorithm>
+#include <limits>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 
@@ -8,17 +12,34 @@ void AudioSource::Awake() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::Play() {
-    playing_ = !clip.empty();
-    if (playing_) AudioLog::plays().push_back({clip, loop, volume});
+void AudioSource::OnDisable() {
+    Stop();
 }
 
-void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale) {
-    if (!oneShotClip.empty()) AudioLog::plays().push_back({oneShotClip, false, volume * volumeScale});
+void AudioSource::Play() {
+    Stop();
+    if (clip) StartSound(*clip, volume, loop);
+}
+
+void AudioSource::PlayOneShot(const AudioClipHandle& oneShotClip, float volumeScale) {
+    if (oneShotClip) StartSound(*oneShotClip, volume * volumeScale, false);
 }
 
 void AudioSource::Stop() {
-    playing_ = false;
+    for (const Sound& sound : sounds_)
+        if (sound.endsAt > Time::unscaledTime) Audio::Backend().Stop(sound.voice);
+    sounds_.clear();
+}
+
+bool AudioSource::isPlaying() const {
+    return std::ranges::any_of(sounds_, [](const Sound& sound) { return sound.endsAt > Time::unscaledTime; });
+}
+
+void AudioSource::StartSound(const AudioClip& played, float playVolume, bool looping) {
+    std::erase_if(sounds_, [](const Sound& sound) { return sound.endsAt <= Time::unscaledTime; });
+    float endsAt =
+        looping ? std::numeric_limits<float>::infinity() : Time::unscaledTime + played.length() / pitch;
+    sounds_.push_back({Audio::Backend().Play(played, playVolume, pitch, looping), endsAt});
 }
 
 }  // namespace eng

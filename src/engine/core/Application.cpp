@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
@@ -21,6 +22,7 @@ Application::Application()
     assert(!current && "one application at a time");
     current = this;
     Time::Reset();
+    Input::Reset();
 }
 
 Application::~Application() {
@@ -78,6 +80,7 @@ void Application::Frame(float deltaSeconds) {
     registry_.ProcessDestroys();
     SceneManager::ProcessPendingLoad();
     scheduler_.Sweep();
+    Input::EndFrame();
 }
 
 void Application::Quit() {

@@ -9,6 +9,8 @@ namespace eng {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 // The frame-loop callbacks a component type overrides; the loop calls only those.
 enum Callback : uint32_t {
@@ -45,6 +47,12 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Physics contacts, reported to the components of both objects.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnCollisionExit(Collision& /*collision*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

@@ -1,12 +1,13 @@
 #pragma once
 #include <algorithm>
+#include <deque>
 #include <functional>
-#include <vector>
 
 namespace eng {
 
 // A multicast event. Listeners are removed by the handle `+=` returned; a listener removed
-// while the event is being raised is not called afterwards.
+// while the event is being raised is not called afterwards, and one added then is called from
+// the next raise. Listeners live in a deque so adding one never moves the running handler.
 template <class... Args>
 class Event {
 public:
@@ -49,7 +50,7 @@ private:
         std::erase_if(listeners_, [](const Listener& l) { return l.handle == 0; });
     }
 
-    std::vector<Listener> listeners_;
+    std::deque<Listener> listeners_;
     Handle lastHandle_ = 0;
     int raising_ = 0;
 };

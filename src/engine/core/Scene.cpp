@@ -6,6 +6,8 @@
 
 namespace eng {
 
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
 Scene::~Scene() = default;
 
 GameObject& Scene::Create(std::string name, Transform* parent) {

@@ -11,7 +11,7 @@ class Transform;
 // One loaded scene: the objects it owns. Objects under a parent live in the parent's scene.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

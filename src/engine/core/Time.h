@@ -22,6 +22,7 @@ struct Time {
         realtimeSinceStartup = 0;
         timeScale = 1;
         fixedDeltaTime = 0.02f;
+        maximumDeltaTime = 1.0f / 3.0f;
         targetFrameRate = 60;
         frameCount = 0;
     }

@@ -115,6 +115,14 @@ void SceneManager::LoadSceneNow(std::string_view name) {
     Activate(index);
 }
 
+void SceneManager::LoadSceneNow(int buildIndex) {
+    if (!Build().contains(buildIndex)) {
+        Log::Error("scene with build index " + std::to_string(buildIndex) + " is not in the build");
+        return;
+    }
+    Activate(buildIndex);
+}
+
 void SceneManager::Activate(int buildIndex) {
     const Entry& entry = Build().at(buildIndex);
     Application& app = Application::Current();

@@ -32,6 +32,7 @@ public:
     static void ProcessPendingLoad();
     // Builds a scene now; for the application's first scene and for tests.
     static void LoadSceneNow(std::string_view name);
+    static void LoadSceneNow(int buildIndex);
 
 private:
     static std::shared_ptr<AsyncOperation> Request(int buildIndex, bool async);

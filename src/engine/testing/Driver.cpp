@@ -7,9 +7,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/io/DataDir.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Quenmar.h"
+#include "engine/ui/Button.h"
 
 namespace eng::testing {
 
@@ -53,6 +55,15 @@ bool Driver::StepUntil(const std::function<bool()>& condition, float maxSeconds,
     return condition();
 }
 
+void Driver::TapKey(KeyCode key) {
+    Input::SetKey(key, true);
+    Step();
+    Input::SetKey(key, false);
+    Step();
+}
+
+void Driver::HoldKey(KeyCode key, bool down) { Input::SetKey(key, down); }
+
 void Driver::LoadScene(std::string_view name) {
     SceneManager::LoadSceneNow(name);
 }
@@ -79,6 +90,18 @@ GameObject* Driver::Find(std::string_view path) const {
             if (Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
         }
     return nullptr;
+}
+
+Driver::Press Driver::PressButton(std::string_view path) const {
+    std::string where = "'" + std::string(path) + "'";
+    GameObject* object = Find(path);
+    if (!object) return {false, "no object at " + where};
+    Button* button = object->GetComponent<Button>();
+    if (!button) return {false, where + " has no Button"};
+    if (button->Click()) return {true, ""};
+    if (!button->interactable) return {false, "the button at " + where + " is not interactable"};
+    if (!button->isActiveAndEnabled()) return {false, "the button at " + where + " is inactive or disabled"};
+    return {false, "a CanvasGroup at or above " + where + " blocks input"};
 }
 
 }  // namespace eng::testing

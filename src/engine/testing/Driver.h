@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/KeyCode.h"
 
 namespace eng::testing {
 
@@ -32,6 +33,10 @@ public:
     bool StepUntil(const std::function<bool()>& condition, float maxSeconds = 30,
                    float deltaSeconds = kFrame);
 
+    // Holds the key down for one frame, then releases it for one frame.
+    void TapKey(KeyCode key);
+    void HoldKey(KeyCode key, bool down);
+
     void LoadScene(std::string_view name);
     // Builds objects the way a scene builder does: Awake runs when the function returns.
     void Build(const std::function<void()>& build);
@@ -44,6 +49,15 @@ public:
 
     // "Root/Child/Grandchild" over the loaded scenes' root objects.
     GameObject* Find(std::string_view path) const;
+
+    // What pressing a button by path did: whether its listeners ran, and if not, why.
+    struct Press {
+        bool ran = false;
+        std::string failure;
+        explicit operator bool() const { return ran; }
+    };
+    // Presses the Button on the object at `path` ("Canvas/Notice/Popup/Button_Ok").
+    Press PressButton(std::string_view path) const;
 
     const std::vector<LogLine>& log() const { return Log::Captured(); }
     bool LogContains(std::string_view fragment) const { return Log::Contains(fragment); }

@@ -13,10 +13,18 @@ void Modify(int sum, int& purse, int& gained, int& spent) {
 
 }  // namespace
 
-void Currency::ModCoin(int sum) { Modify(sum, coin, coinGained, coinSpent); }
-void Currency::ModGem(int sum) { Modify(sum, gem, gemGained, gemSpent); }
-void Currency::ModGoldSoul(int sum) { Modify(sum, goldSoul, goldSoulGained, goldSoulSpent); }
-void Currency::ModHeart(int sum) { Modify(sum, heart, heartGained, heartSpent); }
+void Currency::ModCoin(int sum) {
+    Modify(sum, coin, coinGained, coinSpent);
+}
+void Currency::ModGem(int sum) {
+    Modify(sum, gem, gemGained, gemSpent);
+}
+void Currency::ModGoldSoul(int sum) {
+    Modify(sum, goldSoul, goldSoulGained, goldSoulSpent);
+}
+void Currency::ModHeart(int sum) {
+    Modify(sum, heart, heartGained, heartSpent);
+}
 
 void to_json(nlohmann::ordered_json& json, const Currency& currency) {
     json = {

@@ -3,7 +3,8 @@
 #include <limits>
 #include <utility>
 
-JsonReader::JsonReader(const nlohmann::ordered_json& object, std::vector<std::string>& repairs, std::string path)
+JsonReader::JsonReader(const nlohmann::ordered_json& object, std::vector<std::string>& repairs,
+                       std::string path)
     : object(object), repairs(repairs), path(std::move(path)) {}
 
 bool JsonReader::ReadValue(const nlohmann::ordered_json& json, int& value, const std::string&) const {

@@ -14,7 +14,8 @@
 // dropped and noted. A record takes part by declaring `void ReadMembers(const JsonReader&, T&)`.
 class JsonReader {
 public:
-    JsonReader(const nlohmann::ordered_json& object, std::vector<std::string>& repairs, std::string path = {});
+    JsonReader(const nlohmann::ordered_json& object, std::vector<std::string>& repairs,
+               std::string path = {});
 
     template <class T>
     void Read(std::string_view name, T& value) const {
@@ -30,7 +31,7 @@ private:
     bool ReadValue(const nlohmann::ordered_json& json, std::string& value, const std::string& at) const;
 
     template <class Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     bool ReadValue(const nlohmann::ordered_json& json, Enum& value, const std::string& at) const {
         int number = 0;
         if (!ReadValue(json, number, at)) return false;
@@ -39,7 +40,7 @@ private:
     }
 
     template <class Record>
-        requires requires(const JsonReader& in, Record& record) { ReadMembers(in, record); }
+    requires requires(const JsonReader& in, Record& record) { ReadMembers(in, record); }
     bool ReadValue(const nlohmann::ordered_json& json, Record& value, const std::string& at) const {
         if (!json.is_object()) return false;
         ReadMembers(JsonReader(json, repairs, at), value);
@@ -47,7 +48,8 @@ private:
     }
 
     template <class Entry>
-    bool ReadValue(const nlohmann::ordered_json& json, std::vector<Entry>& value, const std::string& at) const {
+    bool ReadValue(const nlohmann::ordered_json& json, std::vector<Entry>& value,
+                   const std::string& at) const {
         if (!json.is_array()) return false;
         std::vector<Entry> entries;
         for (std::size_t i = 0; i < json.size(); ++i) {
@@ -78,7 +80,9 @@ Record ReadRecord(const nlohmann::ordered_json& object, std::vector<std::string>
 
 // nlohmann's hook, so `json.get<T>()` reads the same way where nobody asks what was repaired.
 template <class Record>
-    requires requires(const JsonReader& in, Record& record) { ReadMembers(in, record); }
+requires requires(const JsonReader& in, Record& record) {
+    ReadMembers(in, record);
+}
 void from_json(const nlohmann::ordered_json& json, Record& record) {
     std::vector<std::string> ignored;
     record = ReadRecord<Record>(json, ignored);

@@ -5,4 +5,6 @@ void to_json(nlohmann::ordered_json& json, const MyRequestData& request) {
     json["ID"] = request.ID;
 }
 
-void ReadMembers(const JsonReader& in, MyRequestData& request) { in.Read("ID", request.ID); }
+void ReadMembers(const JsonReader& in, MyRequestData& request) {
+    in.Read("ID", request.ID);
+}

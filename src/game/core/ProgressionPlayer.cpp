@@ -5,4 +5,6 @@ void to_json(nlohmann::ordered_json& json, const ProgressionPlayer& progression)
     json["list"] = progression.list;
 }
 
-void ReadMembers(const JsonReader& in, ProgressionPlayer& progression) { in.Read("list", progression.list); }
+void ReadMembers(const JsonReader& in, ProgressionPlayer& progression) {
+    in.Read("list", progression.list);
+}

@@ -2,9 +2,8 @@
 
 void to_json(nlohmann::ordered_json& json, const ProgressionStatus& status) {
     json = {
-        {"nomerUrut", status.nomerUrut}, {"ID", status.ID},
-        {"value", status.value},         {"target", status.target},
-        {"target1", status.target1},     {"isStarting", status.isStarting},
+        {"nomerUrut", status.nomerUrut}, {"ID", status.ID},           {"value", status.value},
+        {"target", status.target},       {"target1", status.target1}, {"isStarting", status.isStarting},
         {"isActive", status.isActive},   {"isClaim", status.isClaim},
     };
 }

@@ -36,10 +36,7 @@ struct Change {
 // Each change starts from a purse of 30 with 30 gained and 5 spent.
 const Change changes[] = {
     {-50, -20, 30, -45},  // no floor, and spending lowers the spent total
-    {0, 30, 30, 5},
-    {1, 31, 31, 5},
-    {25, 55, 55, 5},
-    {-1, 29, 30, 4},
+    {0, 30, 30, 5},      {1, 31, 31, 5}, {25, 55, 55, 5}, {-1, 29, 30, 4},
 };
 
 Currency StartingCurrency(const Purse& purse) {

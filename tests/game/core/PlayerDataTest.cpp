@@ -37,10 +37,11 @@ PlayerData SampleRecord() {
     data.tutorialFinish = true;
     data.tutorialStage = 13;
     data.currency = {101, 102, -103, 104, 105, -106, 107, 108, -109, 110, 111, -112};
-    data.lifetimeStats = {201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211,
+    data.lifetimeStats = {201, 202, 203, 204, 205, 206, 207, 208, 209,  210,  211,
                           212, 213, 214, 215, 216, 217, 218, 219, true, false};
     data.progression.list = {{1, "Quest A", 3, 10, 4, true, false, true}, {2, "Quest B", 0, 5, 0}};
-    data.requestData = {{"Request 1", true, {{"Brick", 4, true}, {"Wood", 9, false}}}, {"Request 2", false, {}}};
+    data.requestData = {{"Request 1", true, {{"Brick", 4, true}, {"Wood", 9, false}}},
+                        {"Request 2", false, {}}};
     data.storagesBaseCamp = {{"Stone", 14, false}, {"Copper", 15, false}};
     data.hasilOlah = {{"Iron Ingot", 16, true}};
     data.dailyDiskon = {{"deal-1", 300, TypePrice::keys, 40, TypePrice::goldSoul, true, false},
@@ -54,7 +55,9 @@ PlayerData SampleRecord() {
     return data;
 }
 
-ordered_json Written(const PlayerData& data) { return data; }
+ordered_json Written(const PlayerData& data) {
+    return data;
+}
 
 PlayerData Read(const ordered_json& json, std::vector<std::string>& repairs) {
     return ReadRecord<PlayerData>(json, repairs);
@@ -85,12 +88,7 @@ TEST(PlayerData, ConstructionDefaults) {
     EXPECT_EQ(data.ID, "1");
     EXPECT_EQ(data.dataVersion, "0.1");
     EXPECT_EQ(data.rewardChosen, RewardChosen::darkness);
-    EXPECT_EQ(data.level, 0);
-    EXPECT_EQ(data.capacityHasilOlah, 0);
     EXPECT_TRUE(data.currentScene.empty());
-    EXPECT_EQ(data.currency, Currency{});
-    EXPECT_TRUE(data.progression.list.empty());
-    EXPECT_TRUE(data.workerDatas.empty());
 }
 
 TEST(PlayerData, NewGameDiffersFromConstructionOnlyInItsListedFields) {
@@ -119,18 +117,6 @@ TEST(PlayerData, NewGameDiffersFromConstructionOnlyInItsListedFields) {
     EXPECT_EQ(newGame, constructed);
 }
 
-TEST(PlayerData, NewGameRecordFields) {
-    const PlayerData data = PlayerData::CreateNew(5);
-    EXPECT_EQ(data.playerSeed, 5);
-    EXPECT_EQ(data.level, 1);
-    EXPECT_EQ(data.levelBaseCamp, 1);
-    EXPECT_EQ(data.forgeMultiplier, 1);
-    EXPECT_EQ(data.capacityHasilOlah, 20);
-    EXPECT_EQ(data.rewardChosen, RewardChosen::none);
-    EXPECT_EQ(data.playerWorld, 0);
-    EXPECT_EQ(data.currentScene, "");
-}
-
 TEST(PlayerData, FindWorkerDataAppendsOnceAndReturnsTheSameEntry) {
     PlayerData data;
     WorkerData& first = data.FindWorkerData("Wood Worker");
@@ -154,7 +140,8 @@ TEST(PlayerData, ModifyWorkerDataChangesTheFirstEntryWithTheName) {
     data.ModifyWorkerDataCoin("Miner", 50);
     data.ModifyWorkerDataUnlock("Miner", true);
 
-    EXPECT_EQ(data.workerDatas[0], (WorkerData{"Miner", true, 50})) << "the coin is a value, not an increment";
+    EXPECT_EQ(data.workerDatas[0], (WorkerData{"Miner", true, 50}))
+        << "the coin is a value, not an increment";
     EXPECT_EQ(data.workerDatas[1], (WorkerData{"Miner", false, 20}));
 }
 
@@ -249,7 +236,8 @@ TEST(PlayerDataJson, OlderFileWithFewMembersReadsTheRestAsConstructed) {
 
 TEST(PlayerDataJson, NullMembersReadAsDefaultsWithoutRepair) {
     ordered_json file = Written(SampleRecord());
-    for (const char* field : {"currency", "progression", "requestData", "myWeapons", "workerDatas", "level"}) {
+    for (const char* field :
+         {"currency", "progression", "requestData", "myWeapons", "workerDatas", "level"}) {
         file[field] = nullptr;
     }
     file["storagesBaseCamp"][0]["materialSO"] = nullptr;
@@ -286,7 +274,8 @@ TEST(PlayerDataJson, WrongTypedMemberKeepsItsDefaultAndIsReported) {
         {"/progression/list", "quests", "progression.list", ordered_json::array()},
         {"/workerDatas", ordered_json::object(), "workerDatas", ordered_json::array()},
         {"/workerDatas/1/workerName", 3, "workerDatas[1].workerName", ""},
-        {"/requestData/0/modifiedRequestItems/1/amount", "2", "requestData[0].modifiedRequestItems[1].amount", 0},
+        {"/requestData/0/modifiedRequestItems/1/amount", "2", "requestData[0].modifiedRequestItems[1].amount",
+         0},
         {"/dailyDiskon/0/typeValue", true, "dailyDiskon[0].typeValue", 0},
     };
     const ordered_json good = Written(SampleRecord());

@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// Command-line options of forgecamp.
+struct Options {
+    bool headless = false;
+    std::optional<float> seconds;  // quit after this much unscaled time
+    std::string dataDir;           // empty: the default data directory
+    bool log = false;
+    std::string screenshot;
+
+    // Parses argv; on a bad argument returns nothing and writes `error`.
+    static std::optional<Options> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/tween/TweenSlot.h"
+
+namespace eng {
+
+// The value side of tweens: reads a tween's start value from its target and writes the value
+// at a point of its progress. The target must be alive.
+struct TweenProperty {
+    // Start from the target's current value, end from the amount given (added when relative).
+    static void Capture(TweenSlot& slot);
+    // progress: 0 to 1 through the current loop, before easing; increments: whole loops to add on.
+    static Vector4 Value(const TweenSlot& slot, float progress, int increments);
+    static void Apply(TweenSlot& slot, float progress, int increments);
+};
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
+
+namespace eng {
+
+// What a tween animates. Transform kinds target the transform's game object; the others target
+// the component they change. Punch, shake and quaternion rotations work on local values.
+enum class TweenKind : uint8_t {
+    Position,
+    LocalPosition,
+    Scale,
+    Rotation,
+    LocalRotation,
+    QuaternionRotation,
+    QuaternionLocalRotation,
+    PunchPosition,
+    PunchScale,
+    PunchRotation,
+    ShakePosition,
+    ShakeScale,
+    ShakeRotation,
+    Jump,
+    LocalJump,
+    CanvasGroupAlpha,
+    ImageColor,
+    ImageAlpha,
+    ImageFill,
+    TextColor,
+    TextAlpha,
+    RendererColor,
+    Float,
+    Call,
+    Sequence,
+};
+
+// Names one tween in the manager's pool; once that tween is killed the name is stale.
+struct TweenId {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // slots start at 1, so a default id names nothing
+};
+
+// A nested tween of a sequence and the sequence time its slot starts at.
+struct SequenceItem {
+    uint32_t index;
+    float start;
+};
+
+// The pooled state of one tween or sequence; what every step reads comes first.
+struct TweenSlot {
+    uint32_t generation = 1;
+    TweenKind kind = TweenKind::Call;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    int8_t axis = -1;      // single-axis moves: 0, 1 or 2
+    bool live = false;     // created and not killed
+    bool pooled = false;   // released and waiting for reuse
+    bool nested = false;   // in a sequence, which drives it
+    bool playing = true;   // false while paused
+    bool started = false;  // start values captured and OnStart fired
+    bool completed = false;
+    bool autoKill = true;
+    bool relative = false;
+    bool unscaled = false;
+    bool hasTarget = false;
+    bool notifyUpdate = false;  // has an OnUpdate callback
+    bool fadeOut = true;
+    bool harmonic = false;
+    int loops = 1;       // -1: endless
+    float duration = 0;  // of one loop; a sequence's is the end of its last item
+    float delay = 0;
+    float overshoot = kDefaultOvershoot;
+    double delayElapsed = 0;
+    double elapsed = 0;  // played time after the delay, loops included
+    Ref<Object> target;
+    Vector4 start{0}, end{0};  // captured when it starts playing
+
+    Vector4 amount{0};   // the end value as given: an offset when relative, the punch or shake
+    float vibrato = 10;  // punch and shake: oscillations per second
+    float elasticity = 1;
+    float randomness = 90;
+    float jumpPower = 0;
+    int jumps = 1;
+    uint32_t seed = 0;
+    float joinTime = 0;               // sequences: where the last appended or inserted item starts
+    std::vector<SequenceItem> items;  // sequences: nested tweens by start time
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "game/config/PlayerSO.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "game/config/ShopSO.h"
+#include "game/core/DATA.h"
+
+namespace {
+
+// Whole-number stats take talent values truncated toward zero; the others take them as they are.
+void Set(int& stat, float value) {
+    stat = static_cast<int>(value);
+}
+void Set(float& stat, float value) {
+    stat = value;
+}
+void Add(int& stat, float value) {
+    stat += static_cast<int>(value);
+}
+void Add(float& stat, float value) {
+    stat += value;
+}
+
+// The stat becomes the talent's base value plus its scaling for every owned level.
+template <class Stat>
+void ApplyTalent(const ShopSO& catalogue, std::string_view id, Stat& stat) {
+    const ShopData* talent = catalogue.FindTalent(id);
+    if (!talent) {
+        eng::Log::Warning("Talent '" + std::string(id) + "' is not in Talent/Talent; its stat is kept");
+        return;
+    }
+    Set(stat, talent->baseValue);
+    const MyShop* owned = DATA::d ? DATA::d->FindMyShop(id) : nullptr;
+    if (owned && owned->CurrentLevel > 0) Add(stat, talent->scalingPerLevel * owned->CurrentLevel);
+}
+
+}  // namespace
+
+void PlayerSO::LoadStats() {
+    auto catalogue = eng::Resources::Load<ShopSO>("Talent/Talent");
+    if (!catalogue) {
+        eng::Log::Warning("No talent catalogue at Talent/Talent; stats are kept");
+        return;
+    }
+    ApplyTalent(*catalogue, "Health", maxHealth);
+    ApplyTalent(*catalogue, "Move Speed", moveSpeed);
+    ApplyTalent(*catalogue, "Capacity", capacityBag);
+    ApplyTalent(*catalogue, "Forge Time", forgeTime);
+    ApplyTalent(*catalogue, "Amount Pick", amountPick);
+    // This rewrites the shared weapon asset: it keeps the damage after the weapon is put away.
+    if (weapon) ApplyTalent(*catalogue, "Damage", weapon->damage);
+}
+
+#define READ(field) sheet.field = json.value(#field, sheet.field)
+
+void from_json(const eng::Json& json, PlayerSO& sheet) {
+    READ(maxHealth);
+    READ(moveSpeed);
+    READ(capacityBag);
+    READ(forgeTime);
+    READ(amountPick);
+    std::string weapon = json.value("weapon", std::string());
+    if (!weapon.empty()) sheet.weapon = eng::Resources::Load<WeaponSO>(weapon);
+    READ(weaponDamage);
+    READ(currentHealth);
+    READ(canMove);
+    READ(criticalChance);
+    READ(criticalDamage);
+    READ(attackSpeed);
+    READ(swiftDash);
+    READ(damageReduction);
+    READ(lifesteal);
+    READ(evasion);
+    READ(movementSpeed);
+    READ(armorPenetration);
+    READ(slowEnemyAttackSpeed);
+    READ(damageBoost);
+    READ(counterAttackChance);
+    READ(doubleAttackChance);
+    READ(comboMasteryChance);
+    READ(berserkChance);
+    READ(maxShieldCount);
+    READ(currentShieldCount);
+    READ(currentShadowStepDamage);
+    READ(counterAttack);
+    READ(shield);
+    READ(doubleAttack);
+    READ(berserk);
+    READ(increaseFirstDamage);
+    READ(healPerLevel);
+    READ(lastStand);
+    READ(isLastStandActive);
+    READ(rageMastery);
+    READ(isFatefulActive);
+    READ(fatefulCount);
+    READ(shadowStepDamage);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/config/MaterialSO.h"
+#include "game/core/PlayerData.h"
+
+// Holds the player record for the whole run: loads it once when created, saves it on request.
+class DATA : public eng::Component {
+public:
+    static inline eng::Ref<DATA> d;
+
+    PlayerData playerData;
+    bool isAlreadyLoad = false;
+    int NextEXP = 0;
+    eng::Event<> OnLevelUp;
+
+    void Awake() override;
+    void Update() override;
+
+    void LoadData();
+    void CreateData();
+    void SaveData();
+    void HapusData();
+
+    void AddExp(int amount);
+    void CheckEXP();
+    void LevelUp();
+    void CalculateNextExp();
+    eng::Event<>::Handle SetOnLevelUp(std::function<void()> listener) {
+        return OnLevelUp += std::move(listener);
+    }
+    void RemoveListenerLevelUp(eng::Event<>::Handle listener) { OnLevelUp -= listener; }
+
+    // Lookups over the record: the first match in list order, exact names; null when none.
+    // A returned entry stays valid until its list changes size.
+    MyAchivement* FindMyAchivement(std::string_view ID);
+    MyShop* FindMyShop(std::string_view ID);
+    MyWeapon* FindMyWeapon(std::string_view ID);
+    MyWeapon* FindActiveWeapon();
+    MyRelic* FindMyRelic(std::string_view ID);
+    MySkill* FindMySkill(std::string_view ID);
+    Storage* FindStorageOnBaseCamp(const MaterialSO& material);
+    Storage* FindStorageOnBaseCamp(std::string_view name);
+    Storage* FindStorageAccordingHasilOlah(const Storage& item);
+    Storage* FindHasilOlah(std::string_view name);
+    Storage* FindHasilOlahName(std::string_view name);
+    ProgressionStatus* FindProgressionPlayer(int nomerUrut);
+    std::shared_ptr<MaterialSO> FindMaterialAccordingHasilOlah(const Storage& product);
+
+    Storage* AddToBaseCamp(const Storage& entry);
+    void AddHasilOlah(const MaterialSO& product);
+    static int retieveLevelInt(std::string_view sceneName);
+
+    // Forge planners over the open requests, in board order.
+    Storage* MaterialNeedToForgeFirst();
+    const Storage* MaterialNeedToForgeForRespawnMaterial();
+
+    static std::string SavePath();
+
+private:
+    bool ReadSave(const std::string& text);
+};

@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "game/core/DATA.h"
+
+namespace {
+
+template <class Entry, class Match>
+Entry* First(std::vector<Entry>& list, Match match) {
+    auto it = std::ranges::find_if(list, match);
+    return it == list.end() ? nullptr : &*it;
+}
+
+template <class Entry>
+Entry* ById(std::vector<Entry>& list, std::string_view id) {
+    return First(list, [id](const Entry& e) { return e.ID == id; });
+}
+
+// The definition's `nama`, or nothing when the entry's definition does not load.
+bool DefinitionNamed(const Storage& entry, std::string_view name) {
+    auto definition = entry.GetMaterial();
+    return definition && definition->nama == name;
+}
+
+}  // namespace
+
+MyAchivement* DATA::FindMyAchivement(std::string_view ID) {
+    return ById(playerData.myAchivement, ID);
+}
+MyShop* DATA::FindMyShop(std::string_view ID) {
+    return ById(playerData.myShop, ID);
+}
+MyWeapon* DATA::FindMyWeapon(std::string_view ID) {
+    return ById(playerData.myWeapons, ID);
+}
+MyRelic* DATA::FindMyRelic(std::string_view ID) {
+    return ById(playerData.myRelic, ID);
+}
+MySkill* DATA::FindMySkill(std::string_view ID) {
+    return ById(playerData.mySkills, ID);
+}
+
+MyWeapon* DATA::FindActiveWeapon() {
+    return First(playerData.myWeapons, [](const MyWeapon& w) { return w.isEquip; });
+}
+
+Storage* DATA::FindStorageOnBaseCamp(const MaterialSO& material) {
+    return FindStorageOnBaseCamp(material.nama);
+}
+
+Storage* DATA::FindStorageOnBaseCamp(std::string_view name) {
+    return First(playerData.storagesBaseCamp, [name](const Storage& s) { return DefinitionNamed(s, name); });
+}
+
+Storage* DATA::FindStorageAccordingHasilOlah(const Storage& item) {
+    auto product = item.GetMaterial();
+    if (!product) return nullptr;
+    return First(playerData.storagesBaseCamp, [&](const Storage& s) {
+        auto definition = s.GetMaterial();
+        return definition && definition->hasilOlah == product;
+    });
+}
+
+Storage* DATA::FindHasilOlah(std::string_view name) {
+    return First(playerData.hasilOlah, [name](const Storage& s) { return DefinitionNamed(s, name); });
+}
+
+Storage* DATA::FindHasilOlahName(std::string_view name) {
+    return First(playerData.hasilOlah, [name](const Storage& s) { return s.materialSO == name; });
+}
+
+ProgressionStatus* DATA::FindProgressionPlayer(int nomerUrut) {
+    return First(playerData.progression.list,
+                 [nomerUrut](const ProgressionStatus& p) { return p.nomerUrut == nomerUrut; });
+}
+
+std::shared_ptr<MaterialSO> DATA::FindMaterialAccordingHasilOlah(const Storage& product) {
+    for (const auto& material : eng::Resources::LoadAll<MaterialSO>("Material")) {
+        if (!material->hasilOlah) continue;
+        eng::Log::Info("item : " + material->nama + " hasil olah : " + product.materialSO);
+        if (material->hasilOlah->name == product.materialSO) return material;
+    }
+    return nullptr;
+}
+
+Storage* DATA::AddToBaseCamp(const Storage& entry) {
+    auto definition = entry.GetMaterial();
+    // An entry whose definition is gone still stacks by its name instead of adding a row per unit.
+    Storage* found = definition ? FindStorageOnBaseCamp(*definition)
+                                : First(playerData.storagesBaseCamp,
+                                        [&](const Storage& s) { return s.materialSO == entry.materialSO; });
+    if (found) {
+        found->amount += 1;
+        return found;
+    }
+    playerData.storagesBaseCamp.push_back({entry.materialSO, 1, false});
+    return nullptr;
+}
+
+void DATA::AddHasilOlah(const MaterialSO& product) {
+    if (Storage* owned = FindHasilOlah(product.nama)) {
+        owned->amount += 1;
+        return;
+    }
+    playerData.hasilOlah.push_back({product.nama, 1, true});
+}
+
+int DATA::retieveLevelInt(std::string_view sceneName) {
+    if (sceneName.find('1') != std::string_view::npos) return 1;
+    if (sceneName.find('2') != std::string_view::npos) return 2;
+    return 3;
+}
+
+// The open requests are the record's own list, in board order (what the request board shows).
+Storage* DATA::MaterialNeedToForgeFirst() {
+    for (const RequestData& request : playerData.requestData) {
+        for (const Storage& item : request.modifiedRequestItems) {
+            Storage* stock = FindStorageAccordingHasilOlah(item);
+            if (!stock) continue;
+            auto material = stock->GetMaterial();
+            if (!material || stock->amount < material->requiredmentOlah || material->isBahanBakar) continue;
+            Storage* owned = material->hasilOlah ? FindHasilOlah(material->hasilOlah->nama) : nullptr;
+            if (!owned || owned->amount < item.amount) return stock;
+        }
+    }
+    return nullptr;
+}
+
+const Storage* DATA::MaterialNeedToForgeForRespawnMaterial() {
+    const Storage* chosen = nullptr;
+    for (const RequestData& request : playerData.requestData) {
+        for (const Storage& item : request.modifiedRequestItems) {
+            Storage* owned = FindHasilOlahName(item.materialSO);
+            if (!owned) {
+                chosen = &item;
+            } else if (owned->amount < item.amount) {
+                chosen = owned;
+            }
+            if (chosen) break;
+        }
+        if (chosen) break;
+    }
+    if (!chosen) {
+        auto first = std::ranges::find_if(
+            playerData.requestData, [](const RequestData& r) { return !r.modifiedRequestItems.empty(); });
+        // With no open request there is nothing to answer; callers skip the respawn choice.
+        if (first == playerData.requestData.end()) return nullptr;
+        chosen = &first->modifiedRequestItems.front();
+    }
+    eng::Log::Info("respawn ini : " + chosen->materialSO);
+    return chosen;
+}

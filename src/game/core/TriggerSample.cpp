@@ -1,0 +1,46 @@
+#include "game/core/TriggerSample.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/sdk/Quenmar.h"
+#include "game/core/DATA.h"
+#include "game/core/VelloKits.h"
+
+void TriggerSample::Awake() {
+    try {
+        eng::sdk::Quenmar::AddReadyListener([self = eng::Ref<TriggerSample>(this)] {
+            if (self) self->OnQuenmarReady();
+        });
+        eng::sdk::Quenmar::Initialize();
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Error nya disini = ") + e.what());
+    }
+}
+
+void TriggerSample::OnQuenmarReady() {
+    eng::Time::timeScale = 1;
+    LoadScene();
+}
+
+void TriggerSample::LoadScene() {
+    if (!VelloKits::k) return;
+    VelloKits::k->Loading([] {
+        if (!DATA::d || !VelloKits::k) return;
+        std::string& scene = DATA::d->playerData.currentScene;
+        if (!scene.empty() && !eng::SceneManager::Has(scene)) {
+            eng::Log::Warning("Stored scene '" + scene + "' is not in the build; opening Gameplay 1");
+            scene.clear();
+        }
+        if (!scene.empty()) {
+            eng::Log::Info("Scene Name = " + scene);
+            VelloKits::k->LoadWithLoadingScreen(scene);
+        } else {
+            scene = "Gameplay 1";
+            VelloKits::k->LoadWithLoadingScreen("Gameplay 1");
+        }
+    });
+}

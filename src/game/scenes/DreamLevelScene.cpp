@@ -1,0 +1,15 @@
+#include "game/scenes/DreamLevelScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/EventSystem.h"
+
+void DreamLevelScene::Build(eng::Scene& scene) {
+    scene.Create("EventSystem").AddComponent<eng::EventSystem>();
+    auto& ground = scene.Create("Ground");
+    ground.transform().SetLocalScale({20, 1, 20});
+    auto& renderer = ground.AddComponent<eng::MeshRenderer>();
+    renderer.mesh = "plane";
+    renderer.color = {0.2f, 0.18f, 0.3f, 1};
+}

@@ -1,0 +1,19 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/scenes/DreamLevelScene.h"
+#include "game/scenes/FirstScene.h"
+#include "game/scenes/HomeScene.h"
+#include "game/scenes/MiningWorldScene.h"
+#include "game/scenes/NoticePrefab.h"
+
+void GameScenes::RegisterAll() {
+    using eng::SceneManager;
+    SceneManager::Register("_First", 0, FirstScene::Build);
+    for (int world = 1; world <= 3; ++world)
+        SceneManager::Register("Gameplay " + std::to_string(world), world,
+                               [world](eng::Scene& scene) { MiningWorldScene::Build(scene, world); });
+    SceneManager::Register("MainWithUI", 4, HomeScene::Build);
+    SceneManager::Register("LevelScene", 5, DreamLevelScene::Build);
+    NoticePrefab::Register();
+}
