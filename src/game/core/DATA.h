@@ -8,6 +8,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/config/MaterialSO.h"
+#include "game/config/SkillOption.h"
+#include "game/config/WeaponSO.h"
 #include "game/core/PlayerData.h"
 
 // Holds the player record for the whole run: loads it once when created, saves it on request.
@@ -52,6 +54,13 @@ public:
     Storage* FindHasilOlahName(std::string_view name);
     ProgressionStatus* FindProgressionPlayer(int nomerUrut);
     std::shared_ptr<MaterialSO> FindMaterialAccordingHasilOlah(const Storage& product);
+    static const SkillOption* FindSkillOption(std::string_view ID, const std::vector<SkillOption>& options);
+
+    // Pickaxe catalogue lookups ("Pickaxe/...").
+    std::shared_ptr<WeaponSO> FindActiveWeaponSO();
+    static std::shared_ptr<WeaponSO> GetWeaponSOAccordingMaterialLevel(int level);
+    static std::shared_ptr<WeaponSO> FindWeaponSOAccordingMiningPower(int power);
+    MyWeapon* FindMyWeaponAccordingMiningPower(int power);
 
     Storage* AddToBaseCamp(const Storage& entry);
     void AddHasilOlah(const MaterialSO& product);

@@ -84,6 +84,31 @@ std::shared_ptr<MaterialSO> DATA::FindMaterialAccordingHasilOlah(const Storage& 
     return nullptr;
 }
 
+const SkillOption* DATA::FindSkillOption(std::string_view ID, const std::vector<SkillOption>& options) {
+    auto it = std::ranges::find_if(options, [ID](const SkillOption& o) { return o.nama == ID; });
+    return it == options.end() ? nullptr : &*it;
+}
+
+std::shared_ptr<WeaponSO> DATA::FindActiveWeaponSO() {
+    MyWeapon* equipped = FindActiveWeapon();
+    return equipped ? eng::Resources::Load<WeaponSO>("Pickaxe/" + equipped->ID) : nullptr;
+}
+
+std::shared_ptr<WeaponSO> DATA::GetWeaponSOAccordingMaterialLevel(int level) {
+    for (auto& weapon : eng::Resources::LoadAll<WeaponSO>("Pickaxe"))
+        if (weapon->miningPower == level) return weapon;
+    return nullptr;
+}
+
+std::shared_ptr<WeaponSO> DATA::FindWeaponSOAccordingMiningPower(int power) {
+    return GetWeaponSOAccordingMaterialLevel(power);
+}
+
+MyWeapon* DATA::FindMyWeaponAccordingMiningPower(int power) {
+    auto weapon = FindWeaponSOAccordingMiningPower(power);
+    return weapon ? FindMyWeapon(weapon->name) : nullptr;
+}
+
 Storage* DATA::AddToBaseCamp(const Storage& entry) {
     auto definition = entry.GetMaterial();
     // An entry whose definition is gone still stacks by its name instead of adding a row per unit.

@@ -19,9 +19,9 @@ void SFXManager::Awake() {
 }
 
 void SFXManager::Start() {
-    audioSources.clear();
-    if (sfxPlayer)
-        std::ranges::copy(sfxPlayer->GetComponents<eng::AudioSource>(), std::back_inserter(audioSources));
+    std::vector<eng::AudioSource*> sources;
+    if (sfxPlayer) sources = sfxPlayer->GetComponents<eng::AudioSource>();
+    audioSources.assign(sources.begin(), sources.end());
     musicSources = musicPlayer ? musicPlayer->GetComponent<eng::AudioSource>() : nullptr;
     lastAudioSources = audioSources;
 }

@@ -14,6 +14,7 @@
 #include "game/config/SkillSO.h"
 #include "game/config/WeaponSO.h"
 #include "game/core/DATA.h"
+#include "game/core/SoundEffect.h"
 
 using eng::testing::Driver;
 
@@ -235,6 +236,11 @@ TEST(Catalogues, EveryFolderLoadsCleanlyAndFitsTogether) {
         ASSERT_TRUE(weapon) << tool;
         EXPECT_FALSE(weapon->projectile.empty()) << tool;
         EXPECT_GT(weapon->range, 0) << tool;
+        EXPECT_TRUE(eng::Resources::Load<SoundEffect>(weapon->soundEffect)) << tool << " sound";
+    }
+    for (const auto& pickaxe : pickaxes) {
+        if (pickaxe->soundEffect.empty()) continue;
+        EXPECT_TRUE(eng::Resources::Load<SoundEffect>(pickaxe->soundEffect)) << pickaxe->name << " sound";
     }
 
     auto talents = Talents();

@@ -122,6 +122,29 @@ TEST_F(Lookups, RespawnChoiceFollowsTheFirstUncoveredItem) {
     EXPECT_EQ(data.FindMaterialAccordingHasilOlah({"Nothing", 1, true}), nullptr);
 }
 
+TEST_F(Lookups, PickaxeLookupsByIdAndMiningPower) {
+    EXPECT_EQ(data.FindActiveWeaponSO(), nullptr) << "nothing equipped";
+    record.myWeapons = {{"1_Pickaxe", true, true, false}, {"3_Pickaxe", true, true, true}};
+    auto equipped = data.FindActiveWeaponSO();
+    ASSERT_TRUE(equipped);
+    EXPECT_EQ(equipped->nama, "Level 3");
+    EXPECT_EQ(equipped->miningPower, 2);
+
+    auto byPower = DATA::FindWeaponSOAccordingMiningPower(2);
+    ASSERT_TRUE(byPower);
+    EXPECT_EQ(byPower->name, "3_Pickaxe");
+    EXPECT_EQ(DATA::GetWeaponSOAccordingMaterialLevel(2), byPower);
+    EXPECT_EQ(DATA::FindWeaponSOAccordingMiningPower(999), nullptr);
+    EXPECT_EQ(data.FindMyWeaponAccordingMiningPower(2), &record.myWeapons[1]);
+    EXPECT_EQ(data.FindMyWeaponAccordingMiningPower(999), nullptr);
+    EXPECT_EQ(data.FindMyWeaponAccordingMiningPower(5), nullptr) << "exists in the catalogue, not owned";
+
+    std::vector<SkillOption> options{{"Crit", "", TypeOptionSkill::cr, 0.1f},
+                                     {"Dash", "", TypeOptionSkill::swiftDash, 1}};
+    EXPECT_EQ(DATA::FindSkillOption("Dash", options), &options[1]);
+    EXPECT_EQ(DATA::FindSkillOption("dash", options), nullptr);
+}
+
 TEST(LookupsStatic, RetrieveLevelIntFromSceneName) {
     EXPECT_EQ(DATA::retieveLevelInt("Gameplay 1"), 1);
     EXPECT_EQ(DATA::retieveLevelInt("Gameplay 2"), 2);
