@@ -8,7 +8,7 @@ struct Options {
     std::optional<float> seconds;  // quit after this much unscaled time
     std::string dataDir;           // empty: the default data directory
     bool log = false;
-    std::string screenshot;
+    std::string screenshot;  // with the window: save the last frame here as a PNG
 
     // Parses argv; on a bad argument returns nothing and writes `error`.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);

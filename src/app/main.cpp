@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Options.h"
+#include "app/WindowedGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -51,7 +52,5 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     GameScenes::RegisterAll();
-    if (!options->headless)
-        std::fprintf(stderr, "forgecamp: the window is not built yet; running headless\n");
-    return RunHeadless(*options);
+    return options->headless ? RunHeadless(*options) : WindowedGame::Run(*options, stopRequested);
 }

@@ -38,12 +38,16 @@ std::atomic<bool> countingAllocations = false;
 std::atomic<long> allocations = 0;
 }  // namespace
 
-// Takes from malloc, which the standard operator delete returns to.
+// Takes from malloc, which the standard operator delete returns to. Sanitizer builds keep their
+// own allocator, so the count is only taken in plain builds.
+#if !defined(__SANITIZE_ADDRESS__)
+#define COUNTS_ALLOCATIONS 1
 void* operator new(std::size_t size) {
     if (countingAllocations) ++allocations;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
+#endif
 
 namespace {
 
@@ -489,6 +493,9 @@ TEST(Animator, ControllersAndClipsLoadFromJsonAndAreShared) {
 }
 
 TEST(Animator, HundredsOfAnimatorsStepWithoutAllocating) {
+#if !defined(COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are not counted under the sanitizers";
+#endif
     Driver driver;
     auto controller = std::make_shared<AnimatorController>();
     controller->AddParameter("Move", AnimatorControllerParameterType::Float);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 
@@ -17,6 +18,7 @@ Application* current = nullptr;
 
 Application::Application()
     : tweens_(std::make_unique<TweenManager>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
       active_(std::make_unique<Scene>("Untitled", -1)) {
     assert(!current && "one application at a time");
@@ -68,6 +70,7 @@ void Application::Frame(float deltaSeconds) {
         Time::fixedTime = static_cast<float>(fixedTime_);
         Time::deltaTime = Time::fixedDeltaTime;
         registry_.RunFixedUpdate();
+        physics_->Step(Time::fixedDeltaTime);
     }
     Time::deltaTime = frameDelta;
 

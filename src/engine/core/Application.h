@@ -9,6 +9,7 @@
 namespace eng {
 
 class TweenManager;
+class PhysicsWorld;
 class AsyncOperation;
 
 // The running game: the loaded scenes, the object registry, tasks and tweens, and the frame
@@ -33,6 +34,7 @@ public:
     Registry& registry() { return registry_; }
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return *tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
 
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
@@ -50,6 +52,7 @@ private:
     Registry registry_;
     Scheduler scheduler_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::shared_ptr<AsyncOperation> pendingLoad_;

@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Quenmar.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace eng::testing {
 
@@ -26,6 +28,7 @@ Driver::Driver(bool captureLog) {
     Log::enabled = true;
     Log::keepOn = true;
     if (captureLog) Log::StartCapture();
+    SetScreenSize(1280, 720);
     app_ = std::make_unique<Application>();
 }
 
@@ -62,7 +65,9 @@ void Driver::TapKey(KeyCode key) {
     Step();
 }
 
-void Driver::HoldKey(KeyCode key, bool down) { Input::SetKey(key, down); }
+void Driver::HoldKey(KeyCode key, bool down) {
+    Input::SetKey(key, down);
+}
 
 void Driver::LoadScene(std::string_view name) {
     SceneManager::LoadSceneNow(name);
@@ -102,6 +107,42 @@ Driver::Press Driver::PressButton(std::string_view path) const {
     if (!button->interactable) return {false, "the button at " + where + " is not interactable"};
     if (!button->isActiveAndEnabled()) return {false, "the button at " + where + " is inactive or disabled"};
     return {false, "a CanvasGroup at or above " + where + " blocks input"};
+}
+
+namespace {
+
+EventSystem* Dispatcher() {
+    EventSystem* system = EventSystem::current();
+    if (!system) Log::Error("no active EventSystem takes the pointer");
+    return system;
+}
+
+}  // namespace
+
+void Driver::PointerDown(Vector2 screen, int pointerId) {
+    if (EventSystem* system = Dispatcher()) system->PointerDown(screen, pointerId);
+}
+
+void Driver::PointerDrag(Vector2 screen, int pointerId) {
+    if (EventSystem* system = Dispatcher()) system->PointerMove(screen, pointerId);
+}
+
+void Driver::PointerUp(Vector2 screen, int pointerId) {
+    if (EventSystem* system = Dispatcher()) system->PointerUp(screen, pointerId);
+}
+
+void Driver::Drag(Vector2 from, Vector2 to, int frames, int pointerId) {
+    PointerDown(from, pointerId);
+    for (int i = 1; i <= frames; ++i) {
+        PointerDrag(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)), pointerId);
+        Step();
+    }
+    PointerUp(to, pointerId);
+}
+
+void Driver::SetScreenSize(int width, int height) {
+    Screen::width = width;
+    Screen::height = height;
 }
 
 }  // namespace eng::testing

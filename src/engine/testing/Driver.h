@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 
 namespace eng::testing {
@@ -58,6 +59,17 @@ public:
     };
     // Presses the Button on the object at `path` ("Canvas/Notice/Popup/Button_Ok").
     Press PressButton(std::string_view path) const;
+
+    // Pointer input in screen pixels (origin bottom-left), routed at once by the active
+    // EventSystem; frames are not stepped. Each logs an error when no EventSystem is active.
+    void PointerDown(Vector2 screen, int pointerId = 0);
+    void PointerDrag(Vector2 screen, int pointerId = 0);
+    void PointerUp(Vector2 screen, int pointerId = 0);
+    // A whole gesture: down at `from`, then `frames` frames each moving a step of the straight
+    // line to `to` and stepping the frame, then up at `to`.
+    void Drag(Vector2 from, Vector2 to, int frames, int pointerId = 0);
+    // The driver starts every test at 1280x720.
+    void SetScreenSize(int width, int height);
 
     const std::vector<LogLine>& log() const { return Log::Captured(); }
     bool LogContains(std::string_view fragment) const { return Log::Contains(fragment); }

@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/LevelConfSO.h"
+#include "game/core/UICurrencyManager.h"
 
 std::string DATA::SavePath() {
     return eng::DataDir::File("PlayerData.json");
@@ -112,6 +113,7 @@ void DATA::AddExp(int amount) {
     if (playerData.level >= 20 && playerData.playerWorld == 2) return;
     playerData.exp += amount;
     CheckEXP();
+    if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshEXP();
 }
 
 void DATA::CheckEXP() {

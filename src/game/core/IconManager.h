@@ -12,6 +12,7 @@ public:
     std::string darkness;  // sprite names, set by the scene
     std::string keys;
     std::string goldSoul;
+    std::string heart;
 
     void Awake() override { Instance = this; }
 };

@@ -4,6 +4,8 @@
 #include "game/scenes/DreamLevelScene.h"
 #include "game/scenes/FirstScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/HudPrefab.h"
+#include "game/scenes/JoystickPrefab.h"
 #include "game/scenes/MiningWorldScene.h"
 #include "game/scenes/NoticePrefab.h"
 
@@ -16,4 +18,6 @@ void GameScenes::RegisterAll() {
     SceneManager::Register("MainWithUI", 4, HomeScene::Build);
     SceneManager::Register("LevelScene", 5, DreamLevelScene::Build);
     NoticePrefab::Register();
+    JoystickPrefab::Register();
+    HudPrefab::Register();
 }

@@ -1,14 +1,45 @@
 #include "game/scenes/MiningWorldScene.h"
 
+#include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
 
 void MiningWorldScene::Build(eng::Scene& scene, int world) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
     scene.Create("EventSystem").AddComponent<eng::EventSystem>();
+    auto& canvas = scene.Create("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
+        joystick->SetName("UIJoystick");
+    if (eng::GameObject* hud = eng::Instantiate("HUD", &canvas.transform())) hud->SetName("HUD");
+
+    // An isometric view: the camera looks at the origin, or follows the player once there is one.
+    const eng::Vector3 eye{-10, 14, -10};
+    auto& camera = scene.Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
+    camera.AddComponent<eng::Camera>().fieldOfView = 45;
+    camera.AddComponent<eng::CameraBrain>();
+    auto& vcam = scene.Create("Vcam");
+    vcam.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
+    auto& follow = vcam.AddComponent<eng::VirtualCamera>();
+    follow.followTag = "Player";
+    follow.followOffset = eye;
+    follow.fieldOfView = 45;
+
+    auto& sun = scene.Create("Directional Light");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<eng::Light>();
+    eng::RenderSettings::ambientLight = eng::Color::White();
 
     auto& ground = scene.Create("Ground");
     ground.transform().SetLocalScale({40, 1, 40});

@@ -1,0 +1,20 @@
+#include "game/TolvaneEngine/Scripts/Actors/InputChannel.h"
+
+#include "game/core/SFXManager.h"
+
+namespace TolvaneEngine {
+
+void InputChannel::OnPrepareDash() {
+    if (!DashReady) return;
+    IsDashing = true;
+    PrepareDash.Invoke();
+}
+
+void InputChannel::OnDash() {
+    if (!IsDashing) return;
+    if (SFXManager::s) SFXManager::s->Play("Dash");
+    Dash.Invoke();
+    IsDashing = false;
+}
+
+}  // namespace TolvaneEngine

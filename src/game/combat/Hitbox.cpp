@@ -1,0 +1,20 @@
+#include "game/combat/Hitbox.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/IDamageable.h"
+#include "game/combat/RES.h"
+
+void Hitbox::OnTriggerEnter(eng::Collider& other) {
+    if (auto* damageable = other.gameObject().GetComponent<IDamageable>())
+        damageable->TakeDamage(static_cast<float>(damage));
+}
+
+void Hitbox::beserk(eng::GameObject& /*enemy*/) {
+    tempDamage *= 2;
+    if (auto* health = gameObject().GetComponentInParent<HealthSystem>())
+        health->LifeSteal(
+            eng::Mathf::CeilToInt(RES::PlayerData()->lifesteal * static_cast<float>(tempDamage)));
+}

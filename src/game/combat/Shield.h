@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+// The player's bubble: while the stat sheet has shield charges, each hit costs a charge instead
+// of health; the last charge breaks the bubble with a shatter.
+class Shield : public eng::Component {
+public:
+    static inline eng::Ref<Shield> instance;  // the last shield that started
+
+    bool shield = false;       // the bubble is up
+    std::string objectShield;  // prefab names
+    std::string shatter;
+    float shieldScale = 1;
+    float shatterScale = 1;
+    eng::Ref<eng::GameObject> curShield;
+    eng::Ref<eng::GameObject> curShatter;
+
+    void Start() override;
+
+    // Fills the charges from the sheet's maximum and raises the bubble when there are any.
+    void init();
+    void DecreseShield();
+    void showShatter();
+    // Hides the shatter a second later.
+    void HideShatter();
+
+private:
+    eng::Task HideShatterLater();
+};

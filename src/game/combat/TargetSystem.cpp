@@ -1,0 +1,168 @@
+#include "game/combat/TargetSystem.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/async/Awaiters.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/combat/RES.h"
+#include "game/combat/WeaponSystem.h"
+
+namespace {
+
+constexpr float kNoTarget = std::numeric_limits<float>::infinity();
+constexpr float kEnemyReachBeyondRadius = 1;
+
+enum class TargetKind { Enemy, Rock, Tree };
+
+struct WeaponForTarget {
+    bool chopping;
+    const char* weapon;
+    bool usingPickaxe;
+    float attackSpeed;
+};
+
+constexpr std::array<WeaponForTarget, 3> kWeaponFor{{
+    {false, "Cobbleton/Fight", false, 1},
+    {false, "Cobbleton/Mining", true, 1},
+    {true, "Cobbleton/Chopping", false, 0.75f},
+}};
+
+// Every target is an enemy or a material node. Nodes are told apart by their material once
+// they carry one; until then every node counts as rock.
+TargetKind KindOf(const eng::GameObject& target) {
+    return target.CompareTag("Enemy") ? TargetKind::Enemy : TargetKind::Rock;
+}
+
+// The enemies the home spawner made, in creation order. Until the spawner keeps its own list,
+// they are the enemies among the hittable objects.
+bool IsSpawnedEnemy(const eng::GameObject& object) {
+    return object.CompareTag("Enemy");
+}
+
+// A material node that is not depleted; a depleted node leaves the hittable list.
+bool IsOpenNode(const eng::GameObject& object) {
+    return object.CompareTag("MaterialPickup");
+}
+
+// Moves over `to` on the ground plane, keeping its own height.
+void MoveOver(eng::Transform& moved, eng::Vector3 to) {
+    moved.SetPosition({to.x, moved.position().y, to.z});
+}
+
+}  // namespace
+
+void TargetSystem::Start() {
+    playerData = RES::PlayerData();
+    if (systemTree) {
+        eng::Transform& tree = systemTree->transform();
+        if (eng::Transform* range = tree.Find("RangeDisplay")) rangeDisplay = &range->gameObject();
+        if (eng::Transform* marker = tree.Find("TargetDisplay")) targetDisplay = &marker->gameObject();
+    }
+    if (targetDisplay) {
+        targetDisplay->transform().SetParent(nullptr);
+        targetDisplay->SetActive(false);
+    }
+    if (lineRenderer) lineRenderer->transform().SetParent(nullptr);
+    StartTask(EvaluateRepeatedly());
+}
+
+eng::Task TargetSystem::EvaluateRepeatedly() {
+    // On a fixed schedule, so late frames do not push the following evaluations back.
+    float next = eng::Time::time;
+    while (true) {
+        if (!PlayerDown()) EvaluateAllEnemies();
+        next += kEvaluationInterval;
+        co_await eng::WaitForSeconds(next - eng::Time::time);
+    }
+}
+
+void TargetSystem::EvaluateAllEnemies() {
+    const eng::Vector3 own = transform().position();
+    const auto hittables = RES::EnemyList();
+    eng::GameObject* target = nullptr;
+    float distance = kNoTarget;
+
+    for (const auto& entry : hittables->items) {
+        if (!entry || !IsSpawnedEnemy(*entry)) continue;
+        const float d = eng::Distance(own, entry->transform().position());
+        if (d <= radius + kEnemyReachBeyondRadius) {
+            target = entry.get();
+            distance = d;
+            break;
+        }
+    }
+    if (!target) {
+        for (const auto& entry : hittables->items) {
+            if (!entry || !IsOpenNode(*entry)) continue;
+            const float d = eng::Distance(own, entry->transform().position());
+            if (d < radius && d < distance) {
+                target = entry.get();
+                distance = d;
+            }
+        }
+    }
+
+    if (!target) {
+        currentTargetDistance = kNoTarget;
+        UnsetTargetDisplay();
+        return;
+    }
+    currentTargetDistance = distance;
+    if (currentTarget != target) SetTargetDisplay(*target);
+}
+
+void TargetSystem::SetTargetDisplay(eng::GameObject& target) {
+    const bool changed = currentTarget != &target;
+    currentTarget = &target;
+    if (targetDisplay) targetDisplay->SetActive(true);
+    if (changed) ChangeWeapon();
+}
+
+void TargetSystem::UnsetTargetDisplay() {
+    currentTarget = nullptr;
+    if (targetDisplay) targetDisplay->SetActive(false);
+}
+
+void TargetSystem::ChangeWeapon() {
+    if (!currentTarget) return;
+    const WeaponForTarget& row = kWeaponFor[static_cast<size_t>(KindOf(*currentTarget))];
+    isChopping = row.chopping;
+    if (WeaponSystem::instance)
+        WeaponSystem::instance->ChangeWeapon(eng::Resources::Load<WeaponSO>(row.weapon), row.usingPickaxe);
+    if (transform().childCount() > 0)
+        if (auto* animator = transform().GetChild(0).gameObject().GetComponent<eng::Animator>())
+            animator->SetFloat("AttackSpeed", row.attackSpeed);
+}
+
+void TargetSystem::Update() {
+    if (PlayerDown()) {
+        UnsetTargetDisplay();
+        if (lineRenderer) lineRenderer->gameObject().SetActive(false);
+        return;
+    }
+    if (lineRenderer && !lineRenderer->gameObject().activeSelf()) lineRenderer->gameObject().SetActive(true);
+    if (currentTarget && targetDisplay)
+        MoveOver(targetDisplay->transform(), currentTarget->transform().position());
+    DrawLine();
+}
+
+void TargetSystem::DrawLine() {
+    if (!lineRenderer) return;
+    MoveOver(lineRenderer->transform(), transform().position());
+    lineRenderer->SetPositionCount(subdivision);
+    const float step = 6.2831855f / static_cast<float>(subdivision);
+    for (int i = 0; i < subdivision; ++i) {
+        const float angle = step * static_cast<float>(i);
+        lineRenderer->SetPosition(i, {std::cos(angle) * radius, 0.1f, std::sin(angle) * radius});
+    }
+}
+
+eng::Task TargetSystem::WaitSpawnTimer() {
+    waitSpawn = true;
+    co_await eng::Delay(kGuardWaitMilliseconds);
+    waitSpawn = false;
+}

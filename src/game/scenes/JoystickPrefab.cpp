@@ -1,0 +1,92 @@
+#include "game/scenes/JoystickPrefab.h"
+
+#include <string>
+
+#include "engine/assets/Prefabs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/TolvaneEngine/Scripts/Actors/UIJoystick.h"
+
+using TolvaneEngine::UIJoystick;
+
+namespace {
+
+constexpr eng::Color kBase{1, 1, 1, 0.35f};
+constexpr eng::Color kKnob{1, 1, 1, 0.8f};
+
+eng::RectTransform& Widget(eng::GameObject& object, eng::Vector2 anchor, eng::Vector2 position, float size) {
+    auto& rect = object.AddComponent<eng::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = eng::Vector2(size);
+    return rect;
+}
+
+eng::GameObject& Child(eng::GameObject& parent, std::string name) {
+    return eng::GameObject::Create(std::move(name), &parent.transform());
+}
+
+// Every pointer event of the stick area and of the dash button goes to its touch operation.
+void WireStickArea(eng::EventTrigger& trigger, eng::Ref<UIJoystick> joystick) {
+    trigger.onPointerDown.AddListener([joystick](const eng::PointerEventData& data) {
+        if (joystick) joystick->TouchDown(data);
+    });
+    trigger.onDrag.AddListener([joystick](const eng::PointerEventData& data) {
+        if (joystick) joystick->TouchDrag(data);
+    });
+    trigger.onPointerUp.AddListener([joystick](const eng::PointerEventData& data) {
+        if (joystick) joystick->TouchUp(data);
+    });
+}
+
+void WireDashButton(eng::EventTrigger& trigger, eng::Ref<UIJoystick> joystick) {
+    trigger.onPointerDown.AddListener([joystick](const eng::PointerEventData& data) {
+        if (joystick) joystick->DashTouchDown(data);
+    });
+    trigger.onDrag.AddListener([joystick](const eng::PointerEventData& data) {
+        if (joystick) joystick->DashTouchDrag(data);
+    });
+    trigger.onPointerUp.AddListener([joystick](const eng::PointerEventData&) {
+        if (joystick) joystick->DashTouchUp();
+    });
+}
+
+void BuildJoystick(eng::GameObject& root) {
+    auto& area = root.AddComponent<eng::RectTransform>();
+    area.anchorMin = eng::Vector2(0.0f);
+    area.anchorMax = eng::Vector2(1.0f);
+    area.sizeDelta = eng::Vector2(0.0f);
+    root.AddComponent<eng::Image>().color = eng::Color::Clear();  // catches touches anywhere
+
+    auto& background = Child(root, "Background");
+    Widget(background, {0, 0}, {200, 180}, 160);
+    background.AddComponent<eng::Image>().color = kBase;
+    auto& backgroundGroup = background.AddComponent<eng::CanvasGroup>();
+    auto& knob = Child(background, "Knob");  // must stay the base's first child
+    Widget(knob, {0.5f, 0.5f}, {0, 0}, 70);
+    knob.AddComponent<eng::Image>().color = kKnob;
+
+    auto& dash = Child(root, "DashButton");
+    Widget(dash, {1, 0}, {-170, 170}, 150);
+    dash.AddComponent<eng::Image>();
+    auto& label = Child(dash, "Text");
+    Widget(label, {0.5f, 0.5f}, {0, 0}, 150);
+    label.AddComponent<eng::Text>().text = "DASH";
+
+    auto& joystick = root.AddComponent<UIJoystick>();
+    joystick._background = backgroundGroup;
+    joystick.dashTransform = dash;
+    WireStickArea(root.AddComponent<eng::EventTrigger>(), joystick);
+    WireDashButton(dash.AddComponent<eng::EventTrigger>(), joystick);
+}
+
+}  // namespace
+
+void JoystickPrefab::Register() {
+    eng::Prefabs::Register("UIJoystick", BuildJoystick);
+}

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Prefabs.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/testing/Driver.h"
+#include "game/combat/RES.h"
+#include "game/combat/TargetSystem.h"
+#include "game/combat/WeaponSystem.h"
+#include "game/core/DATA.h"
+
+using eng::GameObject;
+using eng::Vector3;
+using eng::testing::Driver;
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kStep = 0.01f;
+
+// A player with targeting at the origin (radius 10) and the hittable objects it may pick.
+struct TargetingRig {
+    Driver driver;
+    std::shared_ptr<PlayerSO> sheet = RES::PlayerData();
+    GameObject* player = nullptr;
+    TargetSystem* targeting = nullptr;
+
+    explicit TargetingRig(bool withWeapons = false) {
+        sheet->currentHealth = 35;
+        driver.Build([&] {
+            player = &driver.Spawn("Player");
+            player->SetTag("Player");
+            targeting = &player->AddComponent<TargetSystem>();
+            if (withWeapons) {
+                auto& hand = GameObject::Create("Hand", &player->transform());
+                player->AddComponent<WeaponSystem>().rightHand = &hand;
+            }
+        });
+    }
+
+    // Joins the hittable list, as enemies and material nodes do when they appear.
+    GameObject& Hittable(const std::string& tag, Vector3 position) {
+        GameObject& object = driver.Spawn(tag, position);
+        object.SetTag(tag);
+        RES::EnemyList()->Add(&object);
+        return object;
+    }
+    void Leave(GameObject& object) { RES::EnemyList()->Remove(&object); }
+    // Steps past the next evaluation.
+    void NextEvaluation() { driver.Advance(TargetSystem::kEvaluationInterval + kStep, kStep); }
+
+    // Seconds of scaled time until the target's distance is no longer `from`.
+    float SecondsUntilDistanceChanges(float from) {
+        float waited = 0;
+        while (targeting->currentTargetDistance == from && waited < 2) {
+            driver.Step(1, kStep);
+            waited += kStep;
+        }
+        return waited;
+    }
+};
+
+}  // namespace
+
+TEST(TargetSystem, SpawnedEnemiesWithinReachComeFirstThenTheNearestNodeInRange) {
+    struct Entry {
+        std::string tag;
+        Vector3 position;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Entry> entries;  // in list order
+        int expected;                // index of the target, -1 for none
+        float distance;
+    };
+    const std::string enemy = "Enemy", node = "MaterialPickup";
+    const Case cases[] = {
+        {"an enemy half a unit beyond the radius beats a node at 1",
+         {{node, {1, 0, 0}}, {enemy, {10.5f, 0, 0}}},
+         1,
+         10.5f},
+        {"an enemy at exactly radius + 1 is chosen", {{enemy, {0, 0, 11}}}, 0, 11},
+        {"an enemy beyond radius + 1 leaves the node", {{enemy, {11.05f, 0, 0}}, {node, {3, 0, 0}}}, 1, 3},
+        {"the earlier spawned enemy wins, even farther", {{enemy, {9, 0, 0}}, {enemy, {2, 0, 0}}}, 0, 9},
+        {"a node at exactly the radius is out", {{node, {10, 0, 0}}}, -1, kInfinity},
+        {"of equally near nodes the first wins", {{node, {0, 0, 4}}, {node, {4, 0, 0}}}, 0, 4},
+        {"a later, nearer node wins", {{node, {5, 0, 0}}, {node, {3, 0, 0}}}, 1, 3},
+        {"distance is measured in three dimensions", {{node, {6, 8, 0}}}, -1, kInfinity},
+    };
+    for (const Case& c : cases) {
+        TargetingRig rig;
+        std::vector<GameObject*> objects;
+        for (const Entry& e : c.entries) objects.push_back(&rig.Hittable(e.tag, e.position));
+        rig.driver.Step(1, kStep);  // targeting starts and evaluates at once
+
+        GameObject* expected = c.expected < 0 ? nullptr : objects[static_cast<size_t>(c.expected)];
+        EXPECT_EQ(rig.targeting->currentTarget.get(), expected) << c.name;
+        EXPECT_FLOAT_EQ(rig.targeting->currentTargetDistance, c.distance) << c.name;
+    }
+}
+
+TEST(TargetSystem, ReevaluatesEveryThreeTenthsOfASecondOfGameTime) {
+    TargetingRig rig;
+    GameObject& first = rig.Hittable("MaterialPickup", {2, 0, 0});
+    GameObject& second = rig.Hittable("MaterialPickup", {4, 0, 0});
+    rig.driver.Step(1, kStep);
+    ASSERT_EQ(rig.targeting->currentTarget.get(), &first);
+
+    // The node is depleted: it leaves the list, and the next evaluation takes the other one.
+    rig.Leave(first);
+    EXPECT_NEAR(rig.SecondsUntilDistanceChanges(2), 0.3f, kStep * 1.5f);
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &second);
+    EXPECT_FLOAT_EQ(rig.targeting->currentTargetDistance, 4);
+
+    // Re-finding the same target only updates its distance.
+    second.transform().SetPosition({0, 0, 6});
+    EXPECT_NEAR(rig.SecondsUntilDistanceChanges(4), 0.3f, kStep * 1.5f);
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &second);
+
+    // Paused, nothing is evaluated.
+    rig.Leave(second);
+    eng::Time::timeScale = 0;
+    rig.driver.Step(60, kStep);
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &second);
+    eng::Time::timeScale = 1;
+    rig.driver.Step(31, kStep);
+    EXPECT_EQ(rig.targeting->currentTarget.get(), nullptr);
+    EXPECT_EQ(rig.targeting->currentTargetDistance, kInfinity);
+}
+
+TEST(TargetSystem, DrawsTheRangeCircleAndKeepsTheMarkerOverTheTarget) {
+    TargetingRig rig;
+    GameObject* line = nullptr;
+    rig.driver.Build([&] {
+        auto& tree = GameObject::Create("SystemTree", &rig.player->transform());
+        GameObject::Create("RangeDisplay", &tree.transform());
+        auto& marker = GameObject::Create("TargetDisplay", &tree.transform());
+        marker.transform().SetLocalPosition({0, 2, 0});
+        line = &GameObject::Create("Range", &rig.player->transform());
+        line->transform().SetLocalPosition({0, 0.5f, 0});
+        rig.targeting->systemTree = &tree;
+        rig.targeting->lineRenderer = &line->AddComponent<eng::LineRenderer>();
+    });
+    rig.driver.Step(1, kStep);
+    GameObject& marker = *rig.targeting->targetDisplay;
+    EXPECT_EQ(marker.transform().parent(), nullptr);
+    EXPECT_FALSE(marker.activeSelf()) << "hidden while there is no target";
+    EXPECT_EQ(line->transform().parent(), nullptr);
+    EXPECT_TRUE(rig.targeting->rangeDisplay);
+
+    GameObject& node = rig.Hittable("MaterialPickup", {3, 0, 4});
+    rig.player->transform().SetPosition({1, 0, -1});
+    rig.NextEvaluation();
+    ASSERT_EQ(rig.targeting->currentTarget.get(), &node);
+    EXPECT_TRUE(marker.activeSelf());
+    EXPECT_EQ(marker.transform().position(), Vector3(3, 2, 4)) << "over the target, at its own height";
+    EXPECT_EQ(line->transform().position(), Vector3(1, 0.5f, -1)) << "under the player, at its own height";
+
+    rig.targeting->radius = 2;
+    rig.driver.Step(1, kStep);
+    const auto& points = rig.targeting->lineRenderer->positions;
+    ASSERT_EQ(points.size(), 20u);
+    EXPECT_NEAR(glm::distance(points[0], Vector3(2, 0.1f, 0)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(points[5], Vector3(0, 0.1f, 2)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(points[10], Vector3(-2, 0.1f, 0)), 0, 1e-5f);
+}
+
+TEST(TargetSystem, WhileThePlayerIsDownTheTargetIsDroppedAndTheCircleHidden) {
+    TargetingRig rig;
+    auto& line = GameObject::Create("Range", &rig.player->transform());
+    rig.targeting->lineRenderer = &line.AddComponent<eng::LineRenderer>();
+    GameObject& node = rig.Hittable("MaterialPickup", {2, 0, 0});
+    rig.driver.Step(1, kStep);
+    ASSERT_EQ(rig.targeting->currentTarget.get(), &node);
+
+    rig.sheet->currentHealth = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        rig.driver.Step(1, kStep);
+        EXPECT_EQ(rig.targeting->currentTarget.get(), nullptr) << "frame " << frame;
+        EXPECT_FALSE(line.activeSelf()) << "frame " << frame;
+    }
+
+    rig.sheet->currentHealth = 35;
+    rig.NextEvaluation();
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &node);
+    EXPECT_TRUE(line.activeSelf());
+}
+
+TEST(TargetSystem, ANewTargetPutsTheMatchingWeaponInHand) {
+    TargetingRig rig(true);
+    DATA& data = rig.driver.Spawn<DATA>("DATA");
+    data.playerData.myWeapons = {{"3_Pickaxe", true, true, true}, {"5_Pickaxe", true, true, false}};
+    auto load = [](const char* path) { return eng::Resources::Load<WeaponSO>(path); };
+    rig.driver.Step(1, kStep);
+    ASSERT_EQ(rig.sheet->weapon, load("Pickaxe/3_Pickaxe")) << "the equipped pickaxe at start";
+
+    GameObject& enemy = rig.Hittable("Enemy", {0, 0, 2});
+    GameObject& stone = rig.Hittable("MaterialPickup", {2, 0, 0});
+    rig.NextEvaluation();
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &enemy);
+    EXPECT_EQ(rig.sheet->weapon, load("Cobbleton/Fight"));
+    EXPECT_FALSE(rig.targeting->isChopping);
+
+    rig.Leave(enemy);
+    rig.NextEvaluation();
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &stone);
+    EXPECT_EQ(rig.sheet->weapon, load("Pickaxe/3_Pickaxe")) << "a node takes the equipped pickaxe";
+
+    // Another node reloads the mining tool, and with it the pickaxe equipped now.
+    data.playerData.myWeapons[0].isEquip = false;
+    data.playerData.myWeapons[1].isEquip = true;
+    GameObject& iron = rig.Hittable("MaterialPickup", {1, 0, 0});
+    rig.NextEvaluation();
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &iron);
+    EXPECT_EQ(rig.sheet->weapon, load("Pickaxe/5_Pickaxe"));
+
+    // Node, nothing, the same node: the tool is put in hand again.
+    eng::Ref<GameObject> holder = WeaponSystem::instance->rightHandTemp;
+    rig.Leave(iron);
+    rig.Leave(stone);
+    rig.NextEvaluation();
+    EXPECT_EQ(rig.targeting->currentTarget.get(), nullptr);
+    EXPECT_TRUE(holder) << "losing the target leaves the tool in hand";
+    RES::EnemyList()->Add(&iron);
+    rig.NextEvaluation();
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &iron);
+    EXPECT_FALSE(holder) << "the old holder was replaced";
+    EXPECT_TRUE(WeaponSystem::instance->rightHandTemp);
+}
+
+TEST(TargetSystem, TheGuardWaitLastsTwoMinutesOfRealTime) {
+    TargetingRig rig;
+    rig.driver.Step(1, kStep);
+    rig.targeting->StartTask(rig.targeting->WaitSpawnTimer());
+    EXPECT_TRUE(rig.targeting->waitSpawn);
+    eng::Time::timeScale = 0;
+    rig.driver.Advance(119.9f, 0.1f);
+    EXPECT_TRUE(rig.targeting->waitSpawn);
+    rig.driver.Advance(0.2f, 0.1f);
+    EXPECT_FALSE(rig.targeting->waitSpawn);
+}
