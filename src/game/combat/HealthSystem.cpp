@@ -18,6 +18,7 @@
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
 #include "game/core/SFXManager.h"
+#include "game/home/BagSystem.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void HealthSystem::Die() {
     Spawn(dieFX);
     Play(dieSFX);
     if (gameObject().CompareTag("Player")) {
+        if (auto* bag = GetComponent<BagSystem>()) bag->ThrowBag();
         StopPlayerInput();
         if (auto* animation = GetComponent<TolvaneEngine::HumanoidAnimationManager>())
             animation->PlayMove(0.0f);

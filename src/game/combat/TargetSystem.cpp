@@ -1,5 +1,6 @@
 #include "game/combat/TargetSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -71,11 +72,12 @@ void TargetSystem::Start() {
 }
 
 eng::Task TargetSystem::EvaluateRepeatedly() {
-    // On a fixed schedule, so late frames do not push the following evaluations back.
+    // On a fixed schedule, so late frames do not push the following evaluations back; after a
+    // long stall the schedule starts afresh instead of catching up.
     float next = eng::Time::time;
     while (true) {
         if (!PlayerDown()) EvaluateAllEnemies();
-        next += kEvaluationInterval;
+        next = std::max(next + kEvaluationInterval, eng::Time::time);
         co_await eng::WaitForSeconds(next - eng::Time::time);
     }
 }

@@ -47,6 +47,7 @@ public:
     MyWeapon* FindActiveWeapon();
     MyRelic* FindMyRelic(std::string_view ID);
     MySkill* FindMySkill(std::string_view ID);
+    Storage* FindStorage(const MaterialSO& material);  // in the carried bag
     Storage* FindStorageOnBaseCamp(const MaterialSO& material);
     Storage* FindStorageOnBaseCamp(std::string_view name);
     Storage* FindStorageAccordingHasilOlah(const Storage& item);

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/core/DATA.h"
+#include "game/home/BagSystem.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ MySkill* DATA::FindMySkill(std::string_view ID) {
 
 MyWeapon* DATA::FindActiveWeapon() {
     return First(playerData.myWeapons, [](const MyWeapon& w) { return w.isEquip; });
+}
+
+Storage* DATA::FindStorage(const MaterialSO& material) {
+    return BagSystem::Instance ? BagSystem::Instance->FindStorage(material) : nullptr;
 }
 
 Storage* DATA::FindStorageOnBaseCamp(const MaterialSO& material) {

@@ -1,13 +1,18 @@
 #include "game/scenes/GameScenes.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/combat/StateHitbox.h"
 #include "game/scenes/DreamLevelScene.h"
+#include "game/scenes/DroppedBagPrefab.h"
 #include "game/scenes/FirstScene.h"
+#include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
 #include "game/scenes/JoystickPrefab.h"
 #include "game/scenes/MiningWorldScene.h"
 #include "game/scenes/NoticePrefab.h"
+#include "game/scenes/PlayerPrefab.h"
+#include "game/scenes/WeaponModelPrefabs.h"
 
 void GameScenes::RegisterAll() {
     using eng::SceneManager;
@@ -20,4 +25,9 @@ void GameScenes::RegisterAll() {
     NoticePrefab::Register();
     JoystickPrefab::Register();
     HudPrefab::Register();
+    DroppedBagPrefab::Register();
+    PlayerPrefab::Register();
+    HitboxPrefab::Register();
+    WeaponModelPrefabs::Register();
+    StateHitbox::Register();
 }

@@ -65,15 +65,21 @@ void BuildJoystick(eng::GameObject& root) {
 
     auto& background = Child(root, "Background");
     Widget(background, {0, 0}, {200, 180}, 160);
-    background.AddComponent<eng::Image>().color = kBase;
+    auto& base = background.AddComponent<eng::Image>();
+    base.color = kBase;
+    base.sprite = "circle";
     auto& backgroundGroup = background.AddComponent<eng::CanvasGroup>();
     auto& knob = Child(background, "Knob");  // must stay the base's first child
     Widget(knob, {0.5f, 0.5f}, {0, 0}, 70);
-    knob.AddComponent<eng::Image>().color = kKnob;
+    auto& knobImage = knob.AddComponent<eng::Image>();
+    knobImage.color = kKnob;
+    knobImage.sprite = "circle";
 
     auto& dash = Child(root, "DashButton");
     Widget(dash, {1, 0}, {-170, 170}, 150);
-    dash.AddComponent<eng::Image>();
+    auto& dashImage = dash.AddComponent<eng::Image>();
+    dashImage.sprite = "circle";
+    dashImage.color = {0.95f, 0.55f, 0.2f, 0.9f};
     auto& label = Child(dash, "Text");
     Widget(label, {0.5f, 0.5f}, {0, 0}, 150);
     label.AddComponent<eng::Text>().text = "DASH";

@@ -3,6 +3,7 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
@@ -48,4 +49,9 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     static constexpr eng::Color kGround[] = {
         {0.42f, 0.62f, 0.3f, 1}, {0.7f, 0.62f, 0.42f, 1}, {0.5f, 0.52f, 0.6f, 1}};
     renderer.color = kGround[(world - 1) % 3];
+    auto& floor = ground.AddComponent<eng::BoxCollider>();
+    floor.center = {0, -0.5f, 0};
+
+    if (eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0, 0, -2)))
+        player->SetName("Player");
 }

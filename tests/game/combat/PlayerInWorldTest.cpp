@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "game/TolvaneEngine/Scripts/Actors/TolvaneMover.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/IDamageable.h"
+#include "game/combat/RES.h"
+#include "game/combat/TargetSystem.h"
+
+using eng::testing::Driver;
+
+namespace {
+
+// A stand-in enemy: takes the player's hits through its health.
+class TrainingDummy : public eng::Component, public IDamageable {
+public:
+    void TakeDamage(float damage) override {
+        if (auto* health = GetComponent<HealthSystem>()) health->TakeDamage(static_cast<int>(damage));
+    }
+};
+
+eng::GameObject& SpawnDummy(Driver& driver, eng::Vector3 at, int health) {
+    auto& dummy = driver.Spawn("Enemy", at);
+    driver.Build([&] {
+        dummy.SetTag("Enemy");
+        auto& box = dummy.AddComponent<eng::BoxCollider>();
+        box.size = {1, 2, 1};
+        box.center = {0, 1, 0};
+        auto& hp = dummy.AddComponent<HealthSystem>();
+        hp.health = hp.maxHealth = health;
+        dummy.AddComponent<TrainingDummy>();
+    });
+    RES::EnemyList()->Add(&dummy);
+    return dummy;
+}
+
+// The joystick's stick area covers the screen; the dash button sits at the bottom right.
+constexpr eng::Vector2 kStick{300, 300};
+constexpr eng::Vector2 kDashButton{1110, 170};
+
+}  // namespace
+
+TEST(PlayerInWorld, WalksDashesFightsAndRespawns) {
+    Driver driver;
+    driver.LoadScene("_First");
+    ASSERT_TRUE(
+        driver.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 10));
+    driver.Advance(1);
+    eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    auto* mover = player->GetComponent<TolvaneEngine::TolvaneMover>();
+    auto* health = player->GetComponent<HealthSystem>();
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(health, nullptr);
+    EXPECT_NEAR(player->transform().position().y, 0, 0.1f) << "stands on the ground";
+
+    // Walk: hold the stick pushed up for a second.
+    const eng::Vector3 start = player->transform().position();
+    driver.PointerDown(kStick);
+    driver.PointerDrag(kStick + eng::Vector2(0, 60));
+    driver.Advance(1);
+    driver.PointerUp(kStick + eng::Vector2(0, 60));
+    driver.Advance(0.3f);
+    const eng::Vector3 walked = player->transform().position();
+    EXPECT_GT(eng::Distance(start, walked), 1.0f) << "the stick moves the player";
+    EXPECT_GT(walked.x - start.x, 0.5f) << "up on the stick is up the screen: +x+z in the isometric view";
+    EXPECT_GT(walked.z - start.z, 0.5f);
+
+    // Dash: press and release the dash button.
+    driver.PointerDown(kDashButton);
+    driver.Step(5);
+    driver.PointerUp(kDashButton);
+    bool dashed = driver.StepUntil([&] { return mover->isDashing; }, 1);
+    EXPECT_TRUE(dashed);
+    driver.Advance(1);
+    EXPECT_FALSE(mover->isDashing);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale, 1) << "the dash put the time scale back";
+
+    // Fight: a dummy within reach is targeted and beaten by the combo.
+    const eng::Vector3 here = player->transform().position();
+    eng::Ref<eng::GameObject> dummy(SpawnDummy(driver, here + eng::Vector3(0, 0, 1.2f), 3));
+    auto* targeting = player->GetComponent<TargetSystem>();
+    ASSERT_TRUE(driver.StepUntil([&] { return targeting->currentTarget == dummy.get(); }, 1));
+    ASSERT_TRUE(
+        driver.StepUntil([&] { return !dummy || !dummy->GetComponent<HealthSystem>()->IsAlive(); }, 10))
+        << "the combo kills the dummy";
+    driver.Advance(1);
+    EXPECT_FALSE(dummy) << "a dead enemy is removed";
+
+    // Die, then respawn at home with the developer key; the mover comes back after one second.
+    health->TakeDamage(health->maxHealth * 10);
+    EXPECT_FALSE(health->IsAlive());
+    EXPECT_FALSE(mover->enabled());
+    driver.Advance(0.5f);
+    driver.TapKey(eng::KeyCode::L);
+    EXPECT_NEAR(player->transform().position().x, 0, 0.05f);
+    EXPECT_NEAR(player->transform().position().z, -2, 0.05f);
+    EXPECT_EQ(health->health, health->maxHealth);
+    driver.Advance(0.8f);
+    EXPECT_FALSE(mover->enabled()) << "still waiting out the second";
+    driver.Advance(0.3f);
+    EXPECT_TRUE(mover->enabled());
+    EXPECT_TRUE(health->IsAlive());
+}
