@@ -136,13 +136,14 @@ TEST_F(OffscreenRender, ANewGameShowsTheFirstWorldsGroundAndEveryWidget) {
     EXPECT_EQ(height, kHeight);
     Pixels frame(png.get(), width, height);
 
-    // The ground lies where the camera projects it, in its own colour, shaded but not replaced.
+    // The ground lies where the camera projects it, in its own colour, shaded but not replaced: a
+    // point between the player and the camera, just outside the camp's disc around the origin.
     eng::GameObject* ground = driver_.Find("Ground");
     ASSERT_TRUE(ground);
     eng::Color groundColor = ground->GetComponent<eng::MeshRenderer>()->color;
     eng::Camera* camera = eng::Camera::main();
     ASSERT_TRUE(camera);
-    Vector2 onGround(camera->WorldToScreenPoint({0, 0, 0}));
+    Vector2 onGround(camera->WorldToScreenPoint({-4, 0, -6}));
     Pixel seen = world.At(onGround);
     Pixel authored{groundColor.r, groundColor.g, groundColor.b};
     EXPECT_NEAR(Chroma(seen, seen.r), Chroma(authored, authored.r), 0.02f);

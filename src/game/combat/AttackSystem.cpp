@@ -18,6 +18,7 @@
 #include "game/combat/RES.h"
 #include "game/core/SFXManager.h"
 #include "game/core/SoundEffect.h"
+#include "game/home/BagSystem.h"
 
 namespace {
 
@@ -91,7 +92,12 @@ void AttackSystem::Update() {
         }
         return;
     }
-    if ((mover && mover->isDashing) || !HasTarget()) return;
+    if (mover && mover->isDashing) return;
+    if (BagSystem::Instance && BagSystem::Instance->CheckBag()) {
+        eng::Log::Info("Check bag : True");
+        return;
+    }
+    if (!HasTarget()) return;
     FaceTarget();
     if (targetSystem->currentTargetDistance <= weapon->range && !doCombo && eng::Time::timeScale > 0)
         StartTask(StartCombo());

@@ -17,6 +17,7 @@
 #include "game/combat/BaseCampRadius.h"
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
+#include "game/core/GameplayManager.h"
 #include "game/core/SFXManager.h"
 #include "game/home/BagSystem.h"
 
@@ -54,6 +55,10 @@ void HealthSystem::Start() {
     currentTimeRestore = timeRestore;
     health = maxHealth = playerData->maxHealth;
     UpdateSlider();
+    if (GameplayManager::Instance)
+        GameplayManager::Instance->AddListenerOnCanvasGameOverClosed([self = eng::Ref<HealthSystem>(this)] {
+            if (self) self->Respawn();
+        });
 }
 
 void HealthSystem::Update() {
@@ -119,6 +124,7 @@ void HealthSystem::Die() {
     Spawn(dieFX);
     Play(dieSFX);
     if (gameObject().CompareTag("Player")) {
+        if (GameplayManager::Instance) GameplayManager::Instance->ShowCanvasGameOver();
         if (auto* bag = GetComponent<BagSystem>()) bag->ThrowBag();
         StopPlayerInput();
         if (auto* animation = GetComponent<TolvaneEngine::HumanoidAnimationManager>())

@@ -6,8 +6,13 @@
 #include "game/combat/HealthSystem.h"
 #include "game/combat/IDamageable.h"
 #include "game/combat/RES.h"
+#include "game/core/GameplayManager.h"
+#include "game/home/MaterialScript/MaterialBase.h"
 
 void Hitbox::OnTriggerEnter(eng::Collider& other) {
+    const bool fighting = GameplayManager::Instance && GameplayManager::Instance->GetIsFighting();
+    if (other.gameObject().CompareTag("MaterialPickup") && !isPicker && !fighting)
+        if (auto* node = other.gameObject().GetComponent<MaterialBase>()) node->Pick();
     if (auto* damageable = other.gameObject().GetComponent<IDamageable>())
         damageable->TakeDamage(static_cast<float>(damage));
 }

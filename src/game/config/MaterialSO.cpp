@@ -1,6 +1,12 @@
 #include "game/config/MaterialSO.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
+
+std::string MaterialSO::GetPrefab() const {
+    if (prefab.empty()) return {};
+    return prefab[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(prefab.size())))];
+}
 
 #define READ(field) material.field = json.value(#field, material.field)
 

@@ -39,6 +39,9 @@ struct MaterialSO {
     int requiredmentOlah = 0;
     int woodNeeded = 0;
     std::string hitSfx;  // a "SFX/..." sound definition, or empty
+
+    // One of the product templates, drawn at random; empty when there are none.
+    std::string GetPrefab() const;
 };
 
 // Reads the asset; `hasilOlah` names a product under "HasilOlah/" and is resolved through Resources.

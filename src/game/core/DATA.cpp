@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/config/LevelConfSO.h"
 #include "game/core/UICurrencyManager.h"
+#include "game/meta/LevelUpManager.h"
 
 std::string DATA::SavePath() {
     return eng::DataDir::File("PlayerData.json");
@@ -125,6 +126,7 @@ void DATA::CheckEXP() {
 void DATA::LevelUp() {
     playerData.exp = 0;
     playerData.level += 1;
+    if (LevelUpManager::Instance) LevelUpManager::Instance->OpenPanel(true);
     OnLevelUp.Invoke();
 }
 

@@ -14,17 +14,18 @@
 
 namespace {
 
+using GatherCount = std::pair<std::string_view, int LifetimeStats::*>;
+
 // The lifetime counter a unit of the named material raises; meteorite has none.
 int* GatherCounter(LifetimeStats& stats, std::string_view material) {
-    static constexpr std::pair<std::string_view, int LifetimeStats::*> kCounters[] = {
+    static constexpr GatherCount kCounters[] = {
         {"Wood", &LifetimeStats::gatherWoodCount},         {"Stone", &LifetimeStats::gatherStoneCount},
         {"Copper", &LifetimeStats::gatherCopperCount},     {"Iron", &LifetimeStats::gatherIronCount},
         {"Gold", &LifetimeStats::gatherGoldCount},         {"Titanium", &LifetimeStats::gatherTitaniumCount},
         {"Diamond", &LifetimeStats::gatherDiamondCount},   {"Coral", &LifetimeStats::gatherCoralCount},
         {"Obsidian", &LifetimeStats::gatherObsidianCount},
     };
-    auto it =
-        std::ranges::find(kCounters, material, &std::pair<std::string_view, int LifetimeStats::*>::first);
+    auto it = std::ranges::find(kCounters, material, &GatherCount::first);
     return it == std::end(kCounters) ? nullptr : &(stats.*(it->second));
 }
 
@@ -40,7 +41,6 @@ void BagSystem::Awake() {
 }
 
 void BagSystem::Start() {
-    playerData = RES::PlayerData();
     storages.clear();
     eng::GameObject& anchor = pointPositionNumber ? *pointPositionNumber : gameObject();
     eng::FloatingText& count = eng::FloatingText::Show(Count(GetAmountAllItem(), GetMaxBag()),

@@ -2,16 +2,26 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/combat/StateHitbox.h"
+#include "game/scenes/BaseCampPanelPrefab.h"
+#include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
 #include "game/scenes/DroppedBagPrefab.h"
 #include "game/scenes/FirstScene.h"
+#include "game/scenes/ForgePrefab.h"
+#include "game/scenes/ForgeSlotPrefab.h"
+#include "game/scenes/GameOverCanvasPrefab.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
 #include "game/scenes/JoystickPrefab.h"
+#include "game/scenes/LevelUpPanelPrefab.h"
+#include "game/scenes/MaterialPrefabs.h"
 #include "game/scenes/MiningWorldScene.h"
 #include "game/scenes/NoticePrefab.h"
 #include "game/scenes/PlayerPrefab.h"
+#include "game/scenes/ProductFragmentPrefab.h"
+#include "game/scenes/ProductPrefabs.h"
+#include "game/scenes/RequestBoardPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
 
 void GameScenes::RegisterAll() {
@@ -25,9 +35,19 @@ void GameScenes::RegisterAll() {
     NoticePrefab::Register();
     JoystickPrefab::Register();
     HudPrefab::Register();
+    GameOverCanvasPrefab::Register();
+    LevelUpPanelPrefab::Register();
     DroppedBagPrefab::Register();
     PlayerPrefab::Register();
     HitboxPrefab::Register();
     WeaponModelPrefabs::Register();
     StateHitbox::Register();
+    MaterialPrefabs::Register();
+    BaseCampPrefab::Register();
+    BaseCampPanelPrefab::Register();
+    ForgePrefab::Register();
+    ForgeSlotPrefab::Register();
+    ProductPrefabs::Register();
+    ProductFragmentPrefab::Register();
+    RequestBoardPrefab::Register();
 }

@@ -13,6 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
+#include "game/scenes/BaseCampPrefab.h"
+#include "game/scenes/GameplayHubBuilder.h"
+#include "game/scenes/MaterialFieldBuilder.h"
 
 void MiningWorldScene::Build(eng::Scene& scene, int world) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
@@ -22,6 +25,9 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
     if (eng::GameObject* hud = eng::Instantiate("HUD", &canvas.transform())) hud->SetName("HUD");
+    if (eng::GameObject* board = eng::Instantiate("Request Board", &canvas.transform()))
+        board->SetName("RequestBoard");
+    GameplayHubBuilder::Build(scene, canvas);
 
     // An isometric view: the camera looks at the origin, or follows the player once there is one.
     const eng::Vector3 eye{-10, 14, -10};
@@ -54,4 +60,9 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
 
     if (eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0, 0, -2)))
         player->SetName("Player");
+    BaseCampPrefab::Place(world, canvas);
+    if (eng::GameObject* forge = eng::Instantiate("Forge", eng::Vector3(-3.5f, 0, 0)))
+        forge->SetName("Forge");
+
+    MaterialFieldBuilder::Build(scene, world, ground);
 }

@@ -17,6 +17,7 @@
 #include "game/combat/HealthSystem.h"
 #include "game/combat/TargetSystem.h"
 #include "game/combat/WeaponSystem.h"
+#include "game/home/BagSystem.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void BuildPlayer(eng::GameObject& player) {
     Feedback(feedback, "EvasionText", {0.8f, 0.8f, 1, 1});
     Feedback(feedback, "CritText", {1, 0.8f, 0.2f, 1});
     Child(player, "HealthBar").AddComponent<eng::HealthBar>().fillColor = {0.3f, 0.85f, 0.35f, 1};
+    auto& bagLabel = Child(player, "PointNumber", {0, 2.6f, 0});
 
     auto& rigidbody = player.AddComponent<eng::Rigidbody>();
     rigidbody.constraints = eng::RigidbodyConstraints::FreezeRotation;
@@ -99,6 +101,7 @@ void BuildPlayer(eng::GameObject& player) {
     auto& targeting = player.AddComponent<TargetSystem>();
     targeting.systemTree = systemTree;
     targeting.lineRenderer = rangeLine;
+    player.AddComponent<BagSystem>().pointPositionNumber = bagLabel;
     player.AddComponent<AttackSystem>().comboList = {{"Attack1"}, {"Attack2"}, {"Attack3"}};
 }
 

@@ -60,17 +60,17 @@ TEST(PlayerInWorld, WalksDashesFightsAndRespawns) {
     ASSERT_NE(health, nullptr);
     EXPECT_NEAR(player->transform().position().y, 0, 0.1f) << "stands on the ground";
 
-    // Walk: hold the stick pushed up for a second.
+    // Walk away from the camp at the origin: hold the stick pushed down for a second.
     const eng::Vector3 start = player->transform().position();
     driver.PointerDown(kStick);
-    driver.PointerDrag(kStick + eng::Vector2(0, 60));
+    driver.PointerDrag(kStick + eng::Vector2(0, -60));
     driver.Advance(1);
-    driver.PointerUp(kStick + eng::Vector2(0, 60));
+    driver.PointerUp(kStick + eng::Vector2(0, -60));
     driver.Advance(0.3f);
     const eng::Vector3 walked = player->transform().position();
     EXPECT_GT(eng::Distance(start, walked), 1.0f) << "the stick moves the player";
-    EXPECT_GT(walked.x - start.x, 0.5f) << "up on the stick is up the screen: +x+z in the isometric view";
-    EXPECT_GT(walked.z - start.z, 0.5f);
+    EXPECT_LT(walked.x - start.x, -0.5f) << "down on the stick is down the screen: -x-z in the isometric view";
+    EXPECT_LT(walked.z - start.z, -0.5f);
 
     // Dash: press and release the dash button.
     driver.PointerDown(kDashButton);

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Shows the slider on its object as a bar in the world, in the colour of its fill image.
+class WorldSlider : public eng::Component {
+public:
+    void LateUpdate() override;
+};
