@@ -13,12 +13,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
+#include "game/meta/WeaponManager.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 
 void MiningWorldScene::Build(eng::Scene& scene, int world) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
+    scene.Create("WeaponManager").AddComponent<WeaponManager>();
     scene.Create("EventSystem").AddComponent<eng::EventSystem>();
     auto& canvas = scene.Create("Canvas");
     canvas.AddComponent<eng::Canvas>();
