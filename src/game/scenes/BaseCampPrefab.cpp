@@ -20,8 +20,11 @@
 #include "game/home/CampArea.h"
 #include "game/home/DropArea.h"
 #include "game/home/DropSplashMaterial.h"
+#include "game/scenes/WorldParts.h"
 
 namespace {
+
+using namespace WorldParts;
 
 constexpr eng::Color kGround{0.8f, 0.72f, 0.52f, 1};
 constexpr eng::Color kBuilding{0.62f, 0.4f, 0.26f, 1};
@@ -36,20 +39,6 @@ constexpr float kGroundUnit = 6;
 const eng::Vector3 kBuildingAt{0, 0, 3};
 const eng::Vector3 kDropAreaAt{3.5f, 0, 0};
 const eng::Vector3 kPlayerHold{0, 1.2f, 0};  // where the player throws pieces from
-
-eng::GameObject& Child(eng::GameObject& parent, std::string name,
-                       eng::Vector3 localPosition = eng::Vector3(0)) {
-    auto& child = eng::GameObject::Create(std::move(name), &parent.transform());
-    child.transform().SetLocalPosition(localPosition);
-    return child;
-}
-
-eng::MeshRenderer& Shape(eng::GameObject& object, const char* mesh, eng::Color color) {
-    auto& renderer = object.AddComponent<eng::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = color;
-    return renderer;
-}
 
 eng::ParticleSystem& Burst(eng::GameObject& parent, std::string name, eng::Color color, float speed) {
     auto& particles = Child(parent, std::move(name), {0, 0.5f, 0}).AddComponent<eng::ParticleSystem>();
@@ -76,13 +65,13 @@ eng::GameObject& Building(eng::GameObject& camp, BaseCampManager& manager) {
 
     auto& model = Child(Child(building, "Camp"), "Model", {0, 1.2f, 0});
     model.transform().SetLocalScale({1.8f, 2.4f, 1.8f});
-    Shape(model, "box", kBuilding);
+    Paint(model, "box", kBuilding);
     auto& wall = Child(building, "Wall").AddComponent<eng::BoxCollider>();
     wall.size = {1.6f, 3, 1.6f};
     wall.center = {0, 1.5f, 0};
 
     auto& bar = Child(building, "LoadingBar", {0, 0.03f, 0});
-    Shape(bar, "disc", kLoadingBar);
+    Paint(bar, "disc", kLoadingBar);
     auto& fill = bar.AddComponent<eng::Image>();
     fill.fillMethod = eng::Image::FillMethod::Radial360;
     area.loadingBar = fill;
@@ -106,7 +95,7 @@ void BuildDropArea(eng::GameObject& camp) {
     area.AddComponent<DropArea>();
     auto& marker = Child(area, "Marker", {0, 0.03f, 0});
     marker.transform().SetLocalScale({2.4f, 1, 2.4f});
-    Shape(marker, "disc", kDropMarker);
+    Paint(marker, "disc", kDropMarker);
     auto& label = area.AddComponent<eng::WorldLabel>();
     label.text = "DROP";
     label.offset = {0, 0.3f, 0};
@@ -117,7 +106,7 @@ void BuildBaseCamp(eng::GameObject& camp) {
     auto& groundUnit = Child(camp, "GroundUnit", {0, 0.02f, 0});
     groundUnit.transform().SetLocalScale({kGroundUnit, 1, kGroundUnit});
     auto& ground = Child(groundUnit, "Ground");
-    Shape(ground, "disc", kGround);
+    Paint(ground, "disc", kGround);
     manager.cylinderGround = ground;
 
     auto& building = Building(camp, manager);

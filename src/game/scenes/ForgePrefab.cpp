@@ -6,8 +6,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldLabel.h"
 #include "game/home/MaterialScript/OlahBahanManager.h"
+#include "game/scenes/WorldParts.h"
 
 namespace {
+
+using namespace WorldParts;
 
 constexpr eng::Color kFurnace{0.36f, 0.3f, 0.28f, 1};
 constexpr eng::Color kFire{1, 0.45f, 0.12f, 1};
@@ -16,21 +19,6 @@ constexpr eng::Color kNeedWood{1, 0.55f, 0.3f, 1};
 constexpr eng::Color kCapacity{0.9f, 0.95f, 1, 1};
 // Products land within this many ground-disc radii of the forge, just outside the camp.
 constexpr float kDropRadius = 1.5f;
-
-eng::GameObject& Child(eng::GameObject& parent, const char* name, eng::Vector3 position) {
-    auto& child = eng::GameObject::Create(name, &parent.transform());
-    child.transform().SetLocalPosition(position);
-    return child;
-}
-
-void Shape(eng::GameObject& parent, const char* name, const char* mesh, eng::Color color,
-           eng::Vector3 position, eng::Vector3 scale) {
-    auto& part = Child(parent, name, position);
-    part.transform().SetLocalScale(scale);
-    auto& renderer = part.AddComponent<eng::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = color;
-}
 
 eng::GameObject& Sign(eng::GameObject& parent, const char* name, eng::Vector3 position, const char* text,
                       eng::Color color) {

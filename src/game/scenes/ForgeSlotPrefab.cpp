@@ -7,17 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/home/MaterialScript/ForgeMechanic.h"
+#include "game/scenes/WorldParts.h"
 #include "game/scenes/WorldSlider.h"
 
 namespace {
 
+using WorldParts::Child;
+
 constexpr eng::Color kStatusColor{1, 0.92f, 0.75f, 1};
 constexpr eng::Color kMaxColor{1, 0.3f, 0.25f, 1};
 constexpr float kBarWidth = 1.4f;
-
-eng::GameObject& Child(eng::GameObject& parent, const char* name) {
-    return eng::GameObject::Create(name, &parent.transform());
-}
 
 eng::WorldLabel& Label(eng::GameObject& object, const char* text, eng::Color color, eng::Vector3 offset) {
     auto& label = object.AddComponent<eng::WorldLabel>();

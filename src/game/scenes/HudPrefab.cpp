@@ -12,8 +12,11 @@
 #include "game/core/CurrencyUI.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/core/UIMaterialManager.h"
+#include "game/scenes/UiWidgets.h"
 
 namespace {
+
+using namespace UiWidgets;
 
 constexpr eng::Color kPanel{0.1f, 0.09f, 0.14f, 0.75f};
 constexpr eng::Color kBarBack{0.2f, 0.2f, 0.25f, 1};
@@ -23,49 +26,7 @@ constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
 constexpr eng::Color kGem{0.4f, 0.8f, 1, 1};
 constexpr eng::Color kExp{0.5f, 1, 0.5f, 1};
 
-constexpr eng::Vector2 kTopLeft{0, 1};
-constexpr eng::Vector2 kTopRight{1, 1};
-constexpr eng::Vector2 kLeft{0, 0.5f};
-constexpr eng::Vector2 kCenter{0.5f, 0.5f};
-
-eng::GameObject& Child(eng::GameObject& parent, std::string name) {
-    return eng::GameObject::Create(std::move(name), &parent.transform());
-}
-
-// A widget pinned at `anchor` of its parent, with its pivot on the same corner.
-eng::GameObject& Widget(eng::GameObject& parent, std::string name, eng::Vector2 anchor, eng::Vector2 position,
-                        eng::Vector2 size) {
-    auto& object = Child(parent, std::move(name));
-    auto& rect = object.AddComponent<eng::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return object;
-}
-
-void Stretch(eng::GameObject& object) {
-    auto& rect = object.AddComponent<eng::RectTransform>();
-    rect.anchorMin = eng::Vector2(0);
-    rect.anchorMax = eng::Vector2(1);
-    rect.sizeDelta = eng::Vector2(0);
-}
-
-// The HUD only shows: touches pass through to the joystick under it.
-eng::Image& Picture(eng::GameObject& object, eng::Color color, std::string sprite = "") {
-    auto& image = object.AddComponent<eng::Image>();
-    image.color = color;
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
-eng::Text& Label(eng::GameObject& parent, std::string name, eng::Vector2 anchor, eng::Vector2 position,
-                 eng::Vector2 size, float fontSize) {
-    auto& label = Widget(parent, std::move(name), anchor, position, size).AddComponent<eng::Text>();
-    label.fontSize = fontSize;
-    return label;
-}
-
+// The HUD only shows: every picture lets touches through to the joystick under it.
 // A counter: a panel with its "Icon" on the left and "txtValue" beside it.
 struct Counter {
     eng::GameObject& panel;
@@ -76,26 +37,26 @@ struct Counter {
 Counter MakeCounter(eng::GameObject& parent, std::string name, eng::Vector2 position, eng::Color iconColor,
                     std::string sprite = "") {
     auto& panel = Widget(parent, std::move(name), kTopRight, position, {170, 44});
-    Picture(panel, kPanel);
-    auto& icon = Picture(Widget(panel, "Icon", kLeft, {4, 0}, {36, 36}), iconColor, std::move(sprite));
+    Overlay(panel, kPanel);
+    auto& icon = Overlay(Widget(panel, "Icon", kLeft, {4, 0}, {36, 36}), iconColor, std::move(sprite));
     auto& value = Label(panel, "txtValue", kLeft, {48, 0}, {118, 40}, 24);
     return {panel, icon, value};
 }
 
 eng::GameObject& ExperienceBar(eng::GameObject& parent, UICurrencyManager& currencies) {
     auto& exp = Widget(parent, "EXP", kTopLeft, {20, -20}, {320, 48});
-    Picture(exp, kPanel);
-    currencies.iconExp = Picture(Widget(exp, "Icon", kLeft, {6, 0}, {28, 28}), kExp, "exp");
+    Overlay(exp, kPanel);
+    currencies.iconExp = Overlay(Widget(exp, "Icon", kLeft, {6, 0}, {28, 28}), kExp, "exp");
     auto& sliderObject = Widget(exp, "Slider", kLeft, {40, 0}, {220, 20});
-    Picture(sliderObject, kBarBack);
+    Overlay(sliderObject, kBarBack);
     auto& fill = Child(sliderObject, "Fill");
     Stretch(fill);
     auto& slider = sliderObject.AddComponent<eng::Slider>();
-    slider.fillImage = Picture(fill, kBarFill);
+    slider.fillImage = Overlay(fill, kBarFill);
     slider.SetValue(0);
     Label(exp, "txtValue", kLeft, {40, 0}, {220, 20}, 16);
-    auto& badge = Widget(exp, "LevelBadge", {1, 0.5f}, {-6, 0}, {44, 44});
-    Picture(badge, kBadge);
+    auto& badge = Widget(exp, "LevelBadge", kRight, {-6, 0}, {44, 44});
+    Overlay(badge, kBadge);
     Label(badge, "txtLevel", kCenter, {0, 0}, {44, 44}, 22);
     return exp;
 }
@@ -129,8 +90,8 @@ void BuildMaterialRow(eng::GameObject& root) {
     auto& rect = root.AddComponent<eng::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = kTopLeft;
     rect.sizeDelta = {150, 40};
-    Picture(root, kPanel);
-    Picture(Widget(root, "Image", kLeft, {4, 0}, {32, 32}), eng::Color::White());
+    Overlay(root, kPanel);
+    Overlay(Widget(root, "Image", kLeft, {4, 0}, {32, 32}), eng::Color::White());
     Label(root, "txtValue", kLeft, {44, 0}, {100, 36}, 22);
 }
 
@@ -164,8 +125,8 @@ void BuildBurst(eng::GameObject& root) {
 }
 
 eng::GameObject& Badge(eng::GameObject& parent, std::string name, eng::Vector2 position) {
-    auto& badge = Widget(parent, std::move(name), {0.5f, 1}, position, {200, 40});
-    Picture(badge, kPanel);
+    auto& badge = Widget(parent, std::move(name), kTop, position, {200, 40});
+    Overlay(badge, kPanel);
     Label(badge, "txt", kCenter, {0, 0}, {200, 40}, 24);
     return badge;
 }

@@ -11,10 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/TolvaneEngine/Scripts/Actors/UIJoystick.h"
+#include "game/scenes/UiWidgets.h"
 
 using TolvaneEngine::UIJoystick;
 
 namespace {
+
+using UiWidgets::Child;
 
 constexpr eng::Color kBase{1, 1, 1, 0.35f};
 constexpr eng::Color kKnob{1, 1, 1, 0.8f};
@@ -25,10 +28,6 @@ eng::RectTransform& Widget(eng::GameObject& object, eng::Vector2 anchor, eng::Ve
     rect.anchoredPosition = position;
     rect.sizeDelta = eng::Vector2(size);
     return rect;
-}
-
-eng::GameObject& Child(eng::GameObject& parent, std::string name) {
-    return eng::GameObject::Create(std::move(name), &parent.transform());
 }
 
 // Every pointer event of the stick area and of the dash button goes to its touch operation.
@@ -57,10 +56,7 @@ void WireDashButton(eng::EventTrigger& trigger, eng::Ref<UIJoystick> joystick) {
 }
 
 void BuildJoystick(eng::GameObject& root) {
-    auto& area = root.AddComponent<eng::RectTransform>();
-    area.anchorMin = eng::Vector2(0.0f);
-    area.anchorMax = eng::Vector2(1.0f);
-    area.sizeDelta = eng::Vector2(0.0f);
+    UiWidgets::Stretch(root);
     root.AddComponent<eng::Image>().color = eng::Color::Clear();  // catches touches anywhere
 
     auto& background = Child(root, "Background");

@@ -7,13 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/config/LevelUpSO.h"
 #include "game/meta/LevelUpManager.h"
+#include "game/scenes/UiWidgets.h"
 
 namespace {
+
+using namespace UiWidgets;
 
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
@@ -21,69 +21,41 @@ constexpr eng::Color kBox{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kClaimButton{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
 constexpr eng::Color kGem{0.4f, 0.8f, 1, 1};
-constexpr eng::Vector2 kCenter{0.5f, 0.5f};
-
-eng::GameObject& Widget(eng::GameObject& parent, std::string name, eng::Vector2 position, eng::Vector2 size) {
-    auto& object = eng::GameObject::Create(std::move(name), &parent.transform());
-    auto& rect = object.AddComponent<eng::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = kCenter;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return object;
-}
-
-eng::Image& Picture(eng::GameObject& object, eng::Color color, std::string sprite = "") {
-    auto& image = object.AddComponent<eng::Image>();
-    image.color = color;
-    image.sprite = std::move(sprite);
-    return image;
-}
-
-eng::Text& Label(eng::GameObject& parent, std::string name, eng::Vector2 position, eng::Vector2 size,
-                 float fontSize, std::string text = "") {
-    auto& label = Widget(parent, std::move(name), position, size).AddComponent<eng::Text>();
-    label.fontSize = fontSize;
-    label.text = std::move(text);
-    return label;
-}
 
 // A reward box: its icon ("Image", also the burst's sprite) over the amount ("txtPrice").
 eng::GameObject& RewardBox(eng::GameObject& parent, std::string name, eng::Vector2 position, eng::Color color,
                            std::string sprite) {
-    auto& box = Widget(parent, std::move(name), position, {150, 130});
+    auto& box = Widget(parent, std::move(name), kCenter, position, {150, 130});
     Picture(box, kBox);
-    Picture(Widget(box, "Image", {0, 20}, {64, 64}), color, std::move(sprite));
-    Label(box, "txtPrice", {0, -42}, {140, 36}, 28);
+    Picture(Widget(box, "Image", kCenter, {0, 20}, {64, 64}), color, std::move(sprite));
+    Label(box, "txtPrice", kCenter, {0, -42}, {140, 36}, 28);
     return box;
 }
 
 void BuildLevelUpPanel(eng::GameObject& root) {
-    auto& rect = root.AddComponent<eng::RectTransform>();
-    rect.anchorMin = eng::Vector2(0);
-    rect.anchorMax = eng::Vector2(1);
-    rect.sizeDelta = eng::Vector2(0);
+    Stretch(root);
     auto& group = root.AddComponent<eng::CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
     Picture(root, kDim);
 
-    auto& popup = Widget(root, "Popup", {0, 0}, {520, 460});
+    auto& popup = Widget(root, "Popup", kCenter, {0, 0}, {520, 460});
     Picture(popup, kPanel);
-    Label(popup, "Text_Title", {0, 190}, {480, 40}, 26, "Level up!");
-    auto& level = Label(popup, "txtLevel", {0, 145}, {480, 50}, 40);
+    Label(popup, "Text_Title", kCenter, {0, 190}, {480, 40}, 26, "Level up!");
+    auto& level = Label(popup, "txtLevel", kCenter, {0, 145}, {480, 50}, 40);
     auto& coin = RewardBox(popup, "Coin", {-90, 40}, kCoin, "coin");
     auto& gem = RewardBox(popup, "Gem", {90, 40}, kGem, "gem");
 
-    auto& groupUnlock = Widget(popup, "GroupUnlock", {0, -85}, {480, 90});
-    auto& unlock = Widget(groupUnlock, "UnlockPickaxe", {0, 0}, {480, 90});
-    Picture(Widget(unlock, "Image", {-170, 0}, {72, 72}), eng::Color::White());
-    Label(unlock, "nextUpgradeOffer", {40, 0}, {360, 40}, 26);
+    auto& groupUnlock = Widget(popup, "GroupUnlock", kCenter, {0, -85}, {480, 90});
+    auto& unlock = Widget(groupUnlock, "UnlockPickaxe", kCenter, {0, 0}, {480, 90});
+    Picture(Widget(unlock, "Image", kCenter, {-170, 0}, {72, 72}), eng::Color::White());
+    Label(unlock, "nextUpgradeOffer", kCenter, {40, 0}, {360, 40}, 26);
     unlock.SetActive(false);
 
-    auto& claim = Widget(popup, "Button_Claim", {0, -180}, {220, 64});
+    auto& claim = Widget(popup, "Button_Claim", kCenter, {0, -180}, {220, 64});
     Picture(claim, kClaimButton);
     auto& button = claim.AddComponent<eng::Button>();
-    Label(claim, "Text", {0, 0}, {220, 64}, 28, "Claim");
+    Label(claim, "Text", kCenter, {0, 0}, {220, 64}, 28, "Claim");
 
     auto& manager = root.AddComponent<LevelUpManager>();
     manager.levelUpSO = eng::Resources::Load<LevelUpSO>("LevelUp/LevelUpSO");

@@ -9,16 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Notice.h"
+#include "game/scenes/UiWidgets.h"
 
 namespace {
+
+using UiWidgets::Child;
 
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kOkButton{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kCancelButton{0.62f, 0.28f, 0.26f, 1};
-
-eng::GameObject& Child(eng::GameObject& parent, std::string name) {
-    return eng::GameObject::Create(std::move(name), &parent.transform());
-}
 
 eng::Text& Label(eng::GameObject& parent, std::string name, std::string text, float fontSize) {
     auto& label = Child(parent, std::move(name)).AddComponent<eng::Text>();

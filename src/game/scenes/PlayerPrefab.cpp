@@ -18,25 +18,11 @@
 #include "game/combat/TargetSystem.h"
 #include "game/combat/WeaponSystem.h"
 #include "game/home/BagSystem.h"
+#include "game/scenes/WorldParts.h"
 
 namespace {
 
-eng::GameObject& Child(eng::GameObject& parent, const char* name,
-                       eng::Vector3 localPosition = eng::Vector3(0)) {
-    auto& child = eng::GameObject::Create(name, &parent.transform());
-    child.transform().SetLocalPosition(localPosition);
-    return child;
-}
-
-eng::GameObject& Shape(eng::GameObject& parent, const char* name, const char* mesh, eng::Color color,
-                       eng::Vector3 localPosition, eng::Vector3 scale) {
-    auto& shape = Child(parent, name, localPosition);
-    shape.transform().SetLocalScale(scale);
-    auto& renderer = shape.AddComponent<eng::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = color;
-    return shape;
-}
+using namespace WorldParts;
 
 void Feedback(eng::GameObject& parent, const char* name, eng::Color color) {
     Child(parent, name).AddComponent<eng::FloatingTextFeedback>().displayColor = color;

@@ -12,8 +12,11 @@
 #include "game/home/CardPulse.h"
 #include "game/home/RequestManager.h"
 #include "game/home/StatusRequest.h"
+#include "game/scenes/UiWidgets.h"
 
 namespace {
+
+using namespace UiWidgets;
 
 constexpr eng::Color kCard{0.16f, 0.13f, 0.22f, 0.9f};
 constexpr eng::Color kCardGlow{0.3f, 0.5f, 0.28f, 0.95f};
@@ -24,58 +27,14 @@ constexpr eng::Color kMet{0.3f, 0.6f, 0.3f, 0.6f};
 constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
 constexpr eng::Color kTitle{1, 0.85f, 0.4f, 1};
 
-constexpr eng::Vector2 kTop{0.5f, 1};
-constexpr eng::Vector2 kTopRight{1, 1};
-constexpr eng::Vector2 kLeft{0, 0.5f};
-constexpr eng::Vector2 kRight{1, 0.5f};
-constexpr eng::Vector2 kBottom{0.5f, 0};
-constexpr eng::Vector2 kCenter{0.5f, 0.5f};
-
 constexpr eng::Vector2 kCardSize{330, 64};
 constexpr eng::Vector2 kRowSize{56, 40};
 constexpr float kCardGap = 8;  // as the board stacks its cards
 // Where a new card's "Parent" waits before it slides in: beside the board, off to the right.
 constexpr eng::Vector2 kSlideInOffset{360, 0};
 
-eng::GameObject& Child(eng::GameObject& parent, std::string name) {
-    return eng::GameObject::Create(std::move(name), &parent.transform());
-}
-
-eng::RectTransform& Place(eng::GameObject& object, eng::Vector2 anchor, eng::Vector2 position,
-                          eng::Vector2 size) {
-    auto& rect = object.AddComponent<eng::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-eng::GameObject& Widget(eng::GameObject& parent, std::string name, eng::Vector2 anchor, eng::Vector2 position,
-                        eng::Vector2 size) {
-    auto& object = Child(parent, std::move(name));
-    Place(object, anchor, position, size);
-    return object;
-}
-
-eng::RectTransform& Stretch(eng::GameObject& object) {
-    auto& rect = object.AddComponent<eng::RectTransform>();
-    rect.anchorMin = eng::Vector2(0);
-    rect.anchorMax = eng::Vector2(1);
-    rect.sizeDelta = eng::Vector2(0);
-    return rect;
-}
-
-// Only a card's "Parent" takes touches; everything drawn on it lets them through.
-eng::Image& Picture(eng::GameObject& object, eng::Color color, std::string sprite = "") {
-    auto& image = object.AddComponent<eng::Image>();
-    image.color = color;
-    image.sprite = std::move(sprite);
-    image.raycastTarget = false;
-    return image;
-}
-
-eng::Text& Label(eng::GameObject& object, std::string text, float fontSize,
-                 eng::Color color = eng::Color::White()) {
+eng::Text& Caption(eng::GameObject& object, std::string text, float fontSize,
+                   eng::Color color = eng::Color::White()) {
     auto& label = object.AddComponent<eng::Text>();
     label.text = std::move(text);
     label.fontSize = fontSize;
@@ -87,7 +46,7 @@ void BuildBoard(eng::GameObject& root) {
     // Right side, under the coin and gem counters and clear of the dash button.
     const float cardsHeight = 4 * kCardSize.y + 3 * kCardGap;
     Place(root, kTopRight, {-20, -124}, {kCardSize.x, cardsHeight + 28});
-    Label(Widget(root, "Title", kTop, {0, 0}, {kCardSize.x, 24}), "King's Requests", 18, kTitle);
+    Caption(Widget(root, "Title", kTop, {0, 0}, {kCardSize.x, 24}), "King's Requests", 18, kTitle);
     auto& content = Widget(root, "Content", kTop, {0, -28}, {kCardSize.x, cardsHeight});
     auto& board = root.AddComponent<RequestManager>();
     board.contentRequest = content;
@@ -95,23 +54,24 @@ void BuildBoard(eng::GameObject& root) {
     board.prefabsStorage = "Request Item";
 }
 
+// Only a card's "Parent" takes touches; everything drawn on it is an overlay.
 void BuildCardFace(eng::GameObject& parent) {
-    Picture(Widget(parent, "Icon", kLeft, {6, 0}, {48, 48}), eng::Color::White());
+    Overlay(Widget(parent, "Icon", kLeft, {6, 0}, {48, 48}), eng::Color::White());
     Widget(parent, "GroupStorageRequired", kLeft, {60, 6}, {3 * kRowSize.x + 16, kRowSize.y});
-    Label(Widget(parent, "Panel_1", kBottom, {-30, 1}, {190, 14}), "Forge what is missing", 12, kHint);
+    Caption(Widget(parent, "Panel_1", kBottom, {-30, 1}, {190, 14}), "Forge what is missing", 12, kHint);
     auto& claim = Widget(parent, "Panel_2", kBottom, {-30, 1}, {190, 16});
-    Picture(claim, kClaim, "round");
-    Label(Widget(claim, "txtClaim", kCenter, {0, 0}, {190, 16}), "CLAIM!", 14);
+    Overlay(claim, kClaim, "round");
+    Caption(Widget(claim, "txtClaim", kCenter, {0, 0}, {190, 16}), "CLAIM!", 14);
     claim.SetActive(false);
     auto& hand = Widget(parent, "HandTutorial", kBottom, {60, -10}, {32, 32});
-    Picture(hand, eng::Color::White(), "hand");
+    Overlay(hand, eng::Color::White(), "hand");
     hand.SetActive(false);
 
     auto& reward = Widget(parent, "Reward", kRight, {-4, 0}, {54, 56});
     auto& coins = Child(reward, "PrefabStorage");
     Stretch(coins);
-    Picture(Widget(coins, "Icon", kTop, {0, -2}, {24, 24}), kCoin, "coin");
-    Label(Widget(coins, "txtValue", kBottom, {0, 2}, {54, 20}), "0", 15, kCoin);
+    Overlay(Widget(coins, "Icon", kTop, {0, -2}, {24, 24}), kCoin, "coin");
+    Caption(Widget(coins, "txtValue", kBottom, {0, 2}, {54, 20}), "0", 15, kCoin);
 }
 
 void BuildCard(eng::GameObject& root) {
@@ -127,19 +87,19 @@ void BuildCard(eng::GameObject& root) {
 
     auto& sold = Child(parent, "Sold");
     Stretch(sold);
-    Picture(sold, kSold);
+    Overlay(sold, kSold);
     sold.AddComponent<eng::CanvasGroup>().alpha = 0;
     sold.transform().SetLocalScale(eng::Vector3(1.6f));
-    Label(Widget(sold, "txtSold", kCenter, {0, 0}, {kCardSize.x, 36}), "SOLD", 28);
+    Caption(Widget(sold, "txtSold", kCenter, {0, 0}, {kCardSize.x, 36}), "SOLD", 28);
 }
 
 void BuildItemRow(eng::GameObject& root) {
     Place(root, kLeft, {0, 0}, kRowSize);
-    Picture(root, kMet, "round");
-    Picture(Widget(root, "Image", kTop, {0, -2}, {20, 20}), eng::Color::White());
-    Label(Widget(root, "txtValue", kBottom, {0, 0}, {kRowSize.x, 16}), "0/0", 13);
+    Overlay(root, kMet, "round");
+    Overlay(Widget(root, "Image", kTop, {0, -2}, {20, 20}), eng::Color::White());
+    Caption(Widget(root, "txtValue", kBottom, {0, 0}, {kRowSize.x, 16}), "0/0", 13);
     auto& tick = Widget(root, "checkList", kTopRight, {0, 0}, {14, 14});
-    Picture(tick, kClaim, "circle");
+    Overlay(tick, kClaim, "circle");
     tick.SetActive(false);
 }
 

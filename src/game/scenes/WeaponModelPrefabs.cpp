@@ -6,25 +6,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/scenes/WorldParts.h"
 
 namespace {
 
-void Part(eng::GameObject& parent, const char* name, const char* mesh, eng::Color color,
-          eng::Vector3 position, eng::Vector3 scale) {
-    auto& part = eng::GameObject::Create(name, &parent.transform());
-    part.transform().SetLocalPosition(position);
-    part.transform().SetLocalScale(scale);
-    auto& renderer = part.AddComponent<eng::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.color = color;
-}
+using WorldParts::Shape;
 
 constexpr eng::Color kHandle{0.45f, 0.3f, 0.18f, 1};
 
 void Tool(const std::string& name, eng::Color head, eng::Vector3 headScale) {
     eng::Prefabs::Register(name, [head, headScale](eng::GameObject& root) {
-        Part(root, "Handle", "cylinder", kHandle, {0, 0.35f, 0}, {0.06f, 0.35f, 0.06f});
-        Part(root, "Head", "box", head, {0, 0.7f, 0.05f}, headScale);
+        Shape(root, "Handle", "cylinder", kHandle, {0, 0.35f, 0}, {0.06f, 0.35f, 0.06f});
+        Shape(root, "Head", "box", head, {0, 0.7f, 0.05f}, headScale);
     });
 }
 
