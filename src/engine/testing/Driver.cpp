@@ -21,15 +21,25 @@ Driver::Driver(bool captureLog) {
     std::string base = std::filesystem::temp_directory_path().string() + "/forgecamp-test-XXXXXX";
     if (char* made = ::mkdtemp(base.data())) dataDir_ = made;
     DataDir::Set(dataDir_);
+    if (captureLog) Log::StartCapture();
+    Launch();
+}
+
+void Driver::Launch() {
     Resources::Clear();
     sdk::Quenmar::Reset();
     AudioLog::plays().clear();
     Random::InitState(0x5EED);
     Log::enabled = true;
     Log::keepOn = true;
-    if (captureLog) Log::StartCapture();
     SetScreenSize(1280, 720);
     app_ = std::make_unique<Application>();
+}
+
+void Driver::Restart() {
+    app_->Quit();
+    app_.reset();
+    Launch();
 }
 
 Driver::~Driver() {

@@ -74,7 +74,13 @@ public:
     const std::vector<LogLine>& log() const { return Log::Captured(); }
     bool LogContains(std::string_view fragment) const { return Log::Contains(fragment); }
 
+    // Quits as closing the window does (quit callbacks run) and starts the game afresh on the
+    // same data directory with no scene loaded, as the next launch would.
+    void Restart();
+
 private:
+    void Launch();
+
     std::string dataDir_;
     std::unique_ptr<Application> app_;
 };

@@ -28,21 +28,12 @@ void WeaponSystem::ChangeWeapon(std::shared_ptr<WeaponSO> weapon, bool usingPick
 
     rightHandTemp = NewHolder(rightHand, "RightHandTemp");
     leftHandTemp = NewHolder(leftHand, "LeftHandTemp");
-    if (usingPickaxe)
-        if (auto pickaxe = EquippedPickaxe()) weapon = std::move(pickaxe);
+    if (usingPickaxe && DATA::d)
+        if (auto pickaxe = DATA::d->FindActiveWeaponSO()) weapon = std::move(pickaxe);
     playerData->weapon = weapon;
     ApplyAnimatorOverride(*weapon);
     if (weapon->rightHand) PutInHand(*weapon, rightHandTemp);
     if (weapon->leftHand) PutInHand(*weapon, leftHandTemp);
-}
-
-std::shared_ptr<WeaponSO> WeaponSystem::EquippedPickaxe() const {
-    if (!DATA::d) return nullptr;
-    const MyWeapon* equipped = DATA::d->FindActiveWeapon();
-    if (!equipped) return nullptr;
-    auto pickaxe = eng::Resources::Load<WeaponSO>("Pickaxe/" + equipped->ID);
-    if (!pickaxe) eng::Log::Warning("No pickaxe '" + equipped->ID + "': the mining tool stays in hand");
-    return pickaxe;
 }
 
 void WeaponSystem::ApplyAnimatorOverride(const WeaponSO& weapon) {

@@ -28,7 +28,6 @@ public:
     void ChangeWeapon(std::shared_ptr<WeaponSO> weapon, bool usingPickaxe);
 
 private:
-    std::shared_ptr<WeaponSO> EquippedPickaxe() const;
     void ApplyAnimatorOverride(const WeaponSO& weapon);
     eng::Ref<eng::GameObject> NewHolder(const eng::Ref<eng::GameObject>& hand, const char* name);
     void PutInHand(const WeaponSO& weapon, const eng::Ref<eng::GameObject>& holder);

@@ -1,4 +1,5 @@
 #pragma once
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,4 +76,6 @@ public:
 
 private:
     bool ReadSave(const std::string& text);
+
+    std::string unknownPickaxeReported;  // said once, not on every hit
 };

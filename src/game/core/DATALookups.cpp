@@ -95,8 +95,15 @@ const SkillOption* DATA::FindSkillOption(std::string_view ID, const std::vector<
 }
 
 std::shared_ptr<WeaponSO> DATA::FindActiveWeaponSO() {
-    MyWeapon* equipped = FindActiveWeapon();
-    return equipped ? eng::Resources::Load<WeaponSO>("Pickaxe/" + equipped->ID) : nullptr;
+    const MyWeapon* equipped = FindActiveWeapon();
+    if (!equipped) return nullptr;
+    if (auto pickaxe = eng::Resources::Load<WeaponSO>("Pickaxe/" + equipped->ID)) return pickaxe;
+    // A record naming a pickaxe the catalogue lacks still mines, with the starting tool's power.
+    if (unknownPickaxeReported != equipped->ID) {
+        eng::Log::Warning("No pickaxe '" + equipped->ID + "': the mining tool stays in hand");
+        unknownPickaxeReported = equipped->ID;
+    }
+    return eng::Resources::Load<WeaponSO>("Cobbleton/Mining");
 }
 
 std::shared_ptr<WeaponSO> DATA::GetWeaponSOAccordingMaterialLevel(int level) {

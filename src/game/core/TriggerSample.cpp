@@ -31,8 +31,10 @@ void TriggerSample::LoadScene() {
     VelloKits::k->Loading([] {
         if (!DATA::d || !VelloKits::k) return;
         std::string& scene = DATA::d->playerData.currentScene;
-        if (!scene.empty() && !eng::SceneManager::Has(scene)) {
-            eng::Log::Warning("Stored scene '" + scene + "' is not in the build; opening Gameplay 1");
+        // The boot scene itself is no place to go back to: it would boot again, for ever.
+        if (!scene.empty() &&
+            (!eng::SceneManager::Has(scene) || scene == eng::SceneManager::NameOfBuildIndex(0))) {
+            eng::Log::Warning("Stored scene '" + scene + "' is not a place to play; opening Gameplay 1");
             scene.clear();
         }
         if (!scene.empty()) {

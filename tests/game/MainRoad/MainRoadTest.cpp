@@ -223,13 +223,16 @@ TEST(MainRoad, NewGameToFirstLevelUpAndBack) {
     EXPECT_EQ(before["requestData"], eng::Json(live.requestData));
     EXPECT_EQ(before["requestData"].size(), 4u) << "a claimed request is replaced";
 
-    // No button in the world restarts the game; call what such a button calls.
-    ASSERT_NE(VelloKits::k.get(), nullptr);
-    VelloKits::k->RestartGame();
-    ASSERT_TRUE(driver.StepUntil([] { return !InGameplay1(); }, 2));
-    ASSERT_TRUE(driver.StepUntil(InGameplay1, 10)) << "the restart boots into the first world again";
+    // Quit and launch again on the same data directory.
+    driver.Restart();
+    driver.LoadScene("_First");
+    driver.Step();
+    ASSERT_NE(DATA::d.get(), nullptr);
+    EXPECT_EQ(eng::Json(DATA::d->playerData), before) << "the next launch reads the whole saved record";
+    ASSERT_TRUE(driver.StepUntil(InGameplay1, 10)) << "and boots into the first world again";
     driver.Advance(1);
     const eng::Json after = eng::Json(DATA::d->playerData);
+    // The forge takes its next job from the camp's stock as soon as the world runs.
     for (const char* key : {"level", "exp", "currency", "lifetimeStats", "hasilOlah", "requestData"})
         EXPECT_EQ(after[key], before[key]) << key << " survives the restart";
 }

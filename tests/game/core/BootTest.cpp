@@ -54,8 +54,10 @@ TEST(Boot, StoredSceneIsOpened) {
     struct Case {
         std::string stored, expected;
         int world;
-    } cases[] = {
-        {"MainWithUI", "MainWithUI", 2}, {"Gameplay 3", "Gameplay 3", 3}, {"Nowhere", "Gameplay 1", 1}};
+    } cases[] = {{"MainWithUI", "MainWithUI", 2},
+                 {"Gameplay 3", "Gameplay 3", 3},
+                 {"Nowhere", "Gameplay 1", 1},
+                 {"_First", "Gameplay 1", 1}};
     for (const auto& c : cases) {
         Driver driver;
         Boot(driver, R"({"level":4,"playerWorld":2,"currentScene":")" + c.stored + R"("})");

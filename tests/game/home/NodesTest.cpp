@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -218,6 +219,23 @@ TEST(MaterialNode, HitWithoutRoomPickaxeOrKnownPickaxeLevelYieldsNothing) {
         EXPECT_EQ(node.Strength(), 6);
         EXPECT_EQ(rig.bag->GetAmountAllItem(), 0);
         EXPECT_TRUE(rig.Numbers().empty());
+    }
+    {
+        SCOPED_TRACE("a saved pickaxe the catalogue lacks mines with the starting tool's power");
+        NodeRig rig(1, "99_Pickaxe");
+        Wood& node = rig.Node("Stone");
+        node.Pick();
+        node.Pick();
+        EXPECT_EQ(node.Strength(), 4);
+        EXPECT_EQ(rig.bag->GetAmountAllItem(), 2);
+        const auto& lines = eng::Log::Captured();
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [](const eng::LogLine& line) {
+                                            return line.text.find("No pickaxe '99_Pickaxe'") !=
+                                                   std::string::npos;
+                                        }),
+                  1)
+            << "said once, not on every hit";
     }
     {
         SCOPED_TRACE("no pickaxe has the power the node asks for");
