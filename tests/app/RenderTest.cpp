@@ -12,6 +12,7 @@
 #include "app/Renderer.h"
 #include "app/Screenshot.h"
 #include "app/Window.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -152,6 +153,17 @@ TEST_F(OffscreenRender, ANewGameShowsTheFirstWorldsGroundAndEveryWidget) {
     Pixel sky = world.At({1, kHeight - 1});
     EXPECT_FALSE(std::abs(sky.g - seen.g) < 0.02f && std::abs(sky.b - seen.b) < 0.02f)
         << "the ground differs from the background";
+
+    // So does the player's body, a little below its middle (the visor sits above it).
+    eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+    ASSERT_TRUE(player);
+    eng::Transform* body = player->transform().Find("Body");
+    ASSERT_TRUE(body);
+    eng::Color bodyColor = body->gameObject().GetComponent<eng::MeshRenderer>()->color;
+    Pixel onBody = world.At(Vector2(camera->WorldToScreenPoint(body->position() - eng::Vector3(0, 0.3f, 0))));
+    Pixel painted{bodyColor.r, bodyColor.g, bodyColor.b};
+    EXPECT_NEAR(Chroma(onBody, onBody.b), Chroma(painted, painted.b), 0.03f);
+    EXPECT_NEAR(Chroma(onBody, onBody.r), Chroma(painted, painted.r), 0.03f);
 
     // Every quad of the overlay shows, blended over the world, where the layout put it.
     int checked = 0;
