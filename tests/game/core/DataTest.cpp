@@ -162,8 +162,16 @@ TEST(DATA, ExperienceGainsAtMostOneLevelAndRespectsWorldCaps) {
         int world, level, exp, gain;
         int expectLevel, expectExp;
     } cases[] = {
-        {1, 1, 8, 5, 2, 0},     {1, 1, 0, 400, 2, 0}, {1, 10, 0, 100, 10, 0}, {2, 10, 0, 5, 10, 5},
-        {2, 20, 0, 100, 20, 0}, {3, 30, 0, 5, 30, 5}, {0, 12, 0, 5, 12, 5},
+        {1, 1, 8, 5, 2, 0},
+        {1, 1, 0, 400, 2, 0},
+        {1, 10, 0, 100, 10, 0},
+        {2, 10, 0, 5, 10, 5},
+        {2, 20, 0, 100, 20, 0},
+        {3, 30, 0, 5, 30, 5},
+        {0, 12, 0, 5, 12, 5},
+        // Past the end of the table the last entry (2943) holds.
+        {3, 150, 0, 5, 150, 5},
+        {3, 150, 2940, 5, 151, 0},
     };
     for (auto c : cases) {
         Driver driver;
