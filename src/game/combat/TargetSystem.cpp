@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "game/combat/RES.h"
 #include "game/combat/WeaponSystem.h"
+#include "game/core/GameplayManager.h"
+#include "game/home/MaterialScript/MaterialBase.h"
 
 namespace {
 
@@ -24,18 +26,21 @@ struct WeaponForTarget {
     const char* weapon;
     bool usingPickaxe;
     float attackSpeed;
+    bool fighting;
 };
 
 constexpr std::array<WeaponForTarget, 3> kWeaponFor{{
-    {false, "Cobbleton/Fight", false, 1},
-    {false, "Cobbleton/Mining", true, 1},
-    {true, "Cobbleton/Chopping", false, 0.75f},
+    {false, "Cobbleton/Fight", false, 1, true},
+    {false, "Cobbleton/Mining", true, 1, false},
+    {true, "Cobbleton/Chopping", false, 0.75f, false},
 }};
 
-// Every target is an enemy or a material node. Nodes are told apart by their material once
-// they carry one; until then every node counts as rock.
+// Every target is an enemy or a material node; a node of wood is a tree, any other is rock.
 TargetKind KindOf(const eng::GameObject& target) {
-    return target.CompareTag("Enemy") ? TargetKind::Enemy : TargetKind::Rock;
+    if (target.CompareTag("Enemy")) return TargetKind::Enemy;
+    const auto* node = target.GetComponent<MaterialBase>();
+    const bool wood = node && node->config && node->config->materialType == MaterialType::Wood;
+    return wood ? TargetKind::Tree : TargetKind::Rock;
 }
 
 // The enemies the home spawner made, in creation order. Until the spawner keeps its own list,
@@ -138,6 +143,7 @@ void TargetSystem::ChangeWeapon() {
     if (transform().childCount() > 0)
         if (auto* animator = transform().GetChild(0).gameObject().GetComponent<eng::Animator>())
             animator->SetFloat("AttackSpeed", row.attackSpeed);
+    if (GameplayManager::Instance) GameplayManager::Instance->SetIsFighting(row.fighting);
 }
 
 void TargetSystem::Update() {

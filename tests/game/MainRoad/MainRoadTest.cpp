@@ -26,6 +26,11 @@ namespace {
 // The joystick's stick area covers the screen; a drag of this many pixels is a full push.
 constexpr eng::Vector2 kStick{300, 300};
 constexpr float kPush = 60;
+// A walk that gains less than this much ground in a check interval is held up by a node: it
+// steps aside for a moment before heading on.
+constexpr float kStuckGain = 0.1f;
+constexpr float kStuckCheckSeconds = 0.5f;
+constexpr float kSidestepSeconds = 0.5f;
 constexpr eng::Vector3 kDropArea{3.5f, 0, 0};
 constexpr const char* kBoardCards = "Canvas/RequestBoard/Content/";
 constexpr const char* kLevelUpClaim = "Canvas/LevelUpPanel/Popup/Button_Claim";
@@ -52,14 +57,25 @@ public:
     eng::Vector3 Here() const { return Player().transform().position(); }
     PlayerData& Record() const { return DATA::d->playerData; }
 
-    // Holds the stick toward `point` until the player is within `near` of it.
+    // Holds the stick toward `point` until the player is within `near` of it, stepping aside
+    // whenever a node holds the walk up.
     bool WalkTo(eng::Vector3 point, float near, float maxSeconds = 15) {
         driver.PointerDown(kStick);
+        eng::Vector3 checkedAt = Here();
+        float nextCheck = eng::Time::unscaledTime + kStuckCheckSeconds;
+        float sidestepUntil = 0;
         const bool arrived = driver.StepUntil(
             [&] {
                 const eng::Vector3 to = point - Here();
                 if (std::hypot(to.x, to.z) <= near) return true;
-                driver.PointerDrag(kStick + kPush * StickFor(to));
+                const float now = eng::Time::unscaledTime;
+                if (now >= nextCheck) {
+                    if (FlatDistance(Here(), checkedAt) < kStuckGain) sidestepUntil = now + kSidestepSeconds;
+                    checkedAt = Here();
+                    nextCheck = now + kStuckCheckSeconds;
+                }
+                const eng::Vector3 heading = now < sidestepUntil ? eng::Vector3(-to.z, 0, to.x) : to;
+                driver.PointerDrag(kStick + kPush * StickFor(heading));
                 return false;
             },
             maxSeconds);
@@ -69,7 +85,7 @@ public:
     }
 
     // Walks from node to node of the kinds still wanted and lets the attack loop mine them.
-    bool MineUntilFull(float maxSeconds = 20) {
+    bool MineUntilFull(float maxSeconds = 40) {
         const float until = eng::Time::unscaledTime + maxSeconds;
         while (!BagSystem::Instance->CheckBag()) {
             if (eng::Time::unscaledTime > until) return false;
@@ -216,10 +232,16 @@ TEST(MainRoad, NewGameToFirstLevelUpAndBack) {
     EXPECT_GE(stats["completeRequestCount"].get<int>(), 1);
     EXPECT_GE(stats["produceStoneCount"].get<int>(), 1) << "bricks were collected";
     EXPECT_EQ(stats["completeRequestCount"], live.lifetimeStats.completeRequestCount);
-    EXPECT_EQ(stats["produceStoneCount"], live.lifetimeStats.produceStoneCount);
     // Mining goes on beside the last product; the bag's counts are saved at the next drop.
     EXPECT_LE(stats["gatherStoneCount"].get<int>(), live.lifetimeStats.gatherStoneCount);
-    EXPECT_EQ(before["hasilOlah"], eng::Json(live.hasilOlah));
+    // So does the forge: products collected since the claim are saved at the next save, but
+    // what the claim spent is saved.
+    EXPECT_LE(stats["produceStoneCount"].get<int>(), live.lifetimeStats.produceStoneCount);
+    for (const eng::Json& saved : before["hasilOlah"]) {
+        const Storage* owned = DATA::d->FindHasilOlah(saved["materialSO"].get<std::string>());
+        ASSERT_NE(owned, nullptr) << saved.dump();
+        EXPECT_LE(saved["amount"].get<int>(), owned->amount) << saved.dump();
+    }
     EXPECT_EQ(before["requestData"], eng::Json(live.requestData));
     EXPECT_EQ(before["requestData"].size(), 4u) << "a claimed request is replaced";
 

@@ -28,6 +28,7 @@
 #include "game/combat/TargetSystem.h"
 #include "game/combat/WeaponSystem.h"
 #include "game/core/DATA.h"
+#include "game/home/MaterialScript/MaterialFactory.h"
 #include "game/scenes/HitboxPrefab.h"
 
 using eng::GameObject;
@@ -117,24 +118,34 @@ struct ComboRig {
         });
     }
 
-    // Brings the enemy to `offset` from the player, out of reach first so that targeting has
-    // picked it (and `chopping` can be set) before the combo may start. Returns once the frame
-    // in which the combo could start has run.
-    void Approach(Vector3 offset, bool chopping = false) {
+    // Brings the target, an enemy or else a tree, to `offset` from the player from just out of
+    // reach, where targeting already picks an enemy but no node. Returns once the frame in which
+    // the combo could start has run.
+    void Approach(Vector3 offset, bool tree = false) {
         const Vector3 waiting = kFarFromCamp + Vector3(0, 0, weapon->range + 0.5f);
-        if (!target) {
-            target = &driver.Spawn("Enemy", waiting);
-            target->SetTag("Enemy");
-            RES::EnemyList()->Add(target);
-        }
+        if (!target) target = tree ? &Tree() : &Enemy();
         target->transform().SetPosition(waiting);
-        driver.StepUntil([&] { return targeting->currentTarget.get() == target; }, 1, kMillisecond);
-        targeting->isChopping = chopping;
+        if (!tree)
+            driver.StepUntil([&] { return targeting->currentTarget.get() == target; }, 1, kMillisecond);
         target->transform().SetPosition(kFarFromCamp + offset);
         const float distance = glm::length(offset);
         driver.StepUntil([&] { return targeting->currentTargetDistance == distance; }, 1, kMillisecond);
         driver.Step(1, kMillisecond);
         comboStart = eng::Time::unscaledTime;
+    }
+
+    GameObject& Enemy() {
+        GameObject& enemy = driver.Spawn("Enemy");
+        enemy.SetTag("Enemy");
+        RES::EnemyList()->Add(&enemy);
+        return enemy;
+    }
+    // A wood node as the field places one.
+    static GameObject& Tree() {
+        auto wood = eng::Resources::Load<MaterialSO>("Material/Wood");
+        GameObject& tree = MaterialFactory::SummonMaterial(wood)->gameObject();
+        RES::EnemyList()->Add(&tree);
+        return tree;
     }
 
     float Since(float time) const { return (time - comboStart) / kMillisecond; }
@@ -163,7 +174,7 @@ TEST(AttackSystem, StepTimingFollowsTheClipTheWeaponAndTrees) {
     struct Case {
         std::string name;
         WeaponSO::WeaponType type;
-        bool chopping;
+        bool tree;
         float hit;       // ms into a step at which its hitbox or shot appears
         float nextStep;  // ms at which the next step begins
     };
@@ -176,7 +187,7 @@ TEST(AttackSystem, StepTimingFollowsTheClipTheWeaponAndTrees) {
     for (const Case& c : cases) {
         ComboRig rig;
         rig.weapon->weaponType = c.type;
-        rig.Approach({0, 0, 1}, c.chopping);
+        rig.Approach({0, 0, 1}, c.tree);
         ASSERT_TRUE(rig.attack->doCombo) << c.name;
         rig.RunFor(c.nextStep + c.hit + 5);
 

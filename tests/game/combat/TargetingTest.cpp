@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,8 @@
 #include "game/combat/TargetSystem.h"
 #include "game/combat/WeaponSystem.h"
 #include "game/core/DATA.h"
+#include "game/core/GameplayManager.h"
+#include "game/home/MaterialScript/MaterialFactory.h"
 
 using eng::GameObject;
 using eng::Vector3;
@@ -27,11 +31,13 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kStep = 0.01f;
 
 // A player with targeting at the origin (radius 10) and the hittable objects it may pick.
+// With weapons, the player also has its animated model as first child and a hand to hold them.
 struct TargetingRig {
     Driver driver;
     std::shared_ptr<PlayerSO> sheet = RES::PlayerData();
     GameObject* player = nullptr;
     TargetSystem* targeting = nullptr;
+    eng::Animator* animator = nullptr;
 
     explicit TargetingRig(bool withWeapons = false) {
         sheet->currentHealth = 35;
@@ -40,6 +46,9 @@ struct TargetingRig {
             player->SetTag("Player");
             targeting = &player->AddComponent<TargetSystem>();
             if (withWeapons) {
+                animator = &GameObject::Create("Model", &player->transform()).AddComponent<eng::Animator>();
+                animator->SetRuntimeAnimatorController(
+                    eng::Resources::Load<eng::AnimatorController>("Animation/Controllers/Player"));
                 auto& hand = GameObject::Create("Hand", &player->transform());
                 player->AddComponent<WeaponSystem>().rightHand = &hand;
             }
@@ -52,6 +61,14 @@ struct TargetingRig {
         object.SetTag(tag);
         RES::EnemyList()->Add(&object);
         return object;
+    }
+    // A material node as the field places one, listed as hittable.
+    GameObject& Node(const std::string& material, Vector3 position) {
+        eng::Transform* node =
+            MaterialFactory::SummonMaterial(eng::Resources::Load<MaterialSO>("Material/" + material));
+        node->SetPosition(position);
+        RES::EnemyList()->Add(&node->gameObject());
+        return node->gameObject();
     }
     void Leave(GameObject& object) { RES::EnemyList()->Remove(&object); }
     // Steps past the next evaluation.
@@ -198,40 +215,60 @@ TEST(TargetSystem, ANewTargetPutsTheMatchingWeaponInHand) {
     TargetingRig rig(true);
     DATA& data = rig.driver.Spawn<DATA>("DATA");
     data.playerData.myWeapons = {{"3_Pickaxe", true, true, true}, {"5_Pickaxe", true, true, false}};
-    auto load = [](const char* path) { return eng::Resources::Load<WeaponSO>(path); };
+    auto& hub = rig.driver.Spawn<GameplayManager>("GameplayManager");
+    auto load = [](const std::string& path) { return eng::Resources::Load<WeaponSO>(path); };
     rig.driver.Step(1, kStep);
     ASSERT_EQ(rig.sheet->weapon, load("Pickaxe/3_Pickaxe")) << "the equipped pickaxe at start";
 
-    GameObject& enemy = rig.Hittable("Enemy", {0, 0, 2});
-    GameObject& stone = rig.Hittable("MaterialPickup", {2, 0, 0});
-    rig.NextEvaluation();
-    EXPECT_EQ(rig.targeting->currentTarget.get(), &enemy);
-    EXPECT_EQ(rig.sheet->weapon, load("Cobbleton/Fight"));
-    EXPECT_FALSE(rig.targeting->isChopping);
-
-    rig.Leave(enemy);
-    rig.NextEvaluation();
-    EXPECT_EQ(rig.targeting->currentTarget.get(), &stone);
-    EXPECT_EQ(rig.sheet->weapon, load("Pickaxe/3_Pickaxe")) << "a node takes the equipped pickaxe";
+    // Each target takes over from the one before it, which is of another kind.
+    struct Case {
+        std::string name;
+        std::string material;  // empty for an enemy
+        std::string weapon;
+        bool chopping;
+        float attackSpeed;
+        bool fighting;
+    };
+    const Case cases[] = {
+        {"a tree takes the chopping tool", "Wood", "Cobbleton/Chopping", true, 0.75f, false},
+        {"an enemy takes the fight weapon", "", "Cobbleton/Fight", false, 1, true},
+        {"a rock takes the equipped pickaxe", "Stone", "Pickaxe/3_Pickaxe", false, 1, false},
+        {"a tree after a rock", "Wood", "Cobbleton/Chopping", true, 0.75f, false},
+        {"ore takes the equipped pickaxe", "Iron", "Pickaxe/3_Pickaxe", false, 1, false},
+    };
+    GameObject* previous = nullptr;
+    for (const Case& c : cases) {
+        if (previous) rig.Leave(*previous);
+        const Vector3 at{2, 0, 0};
+        GameObject& target = c.material.empty() ? rig.Hittable("Enemy", at) : rig.Node(c.material, at);
+        rig.NextEvaluation();
+        ASSERT_EQ(rig.targeting->currentTarget.get(), &target) << c.name;
+        EXPECT_EQ(rig.sheet->weapon, load(c.weapon)) << c.name;
+        EXPECT_EQ(rig.targeting->isChopping, c.chopping) << c.name;
+        EXPECT_FLOAT_EQ(rig.animator->GetFloat("AttackSpeed"), c.attackSpeed) << c.name;
+        EXPECT_EQ(hub.GetIsFighting(), c.fighting) << c.name;
+        previous = &target;
+    }
+    GameObject& ore = *previous;
 
     // Another node reloads the mining tool, and with it the pickaxe equipped now.
     data.playerData.myWeapons[0].isEquip = false;
     data.playerData.myWeapons[1].isEquip = true;
-    GameObject& iron = rig.Hittable("MaterialPickup", {1, 0, 0});
+    GameObject& stone = rig.Node("Stone", {1, 0, 0});
     rig.NextEvaluation();
-    EXPECT_EQ(rig.targeting->currentTarget.get(), &iron);
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &stone);
     EXPECT_EQ(rig.sheet->weapon, load("Pickaxe/5_Pickaxe"));
 
     // Node, nothing, the same node: the tool is put in hand again.
     eng::Ref<GameObject> holder = WeaponSystem::instance->rightHandTemp;
-    rig.Leave(iron);
     rig.Leave(stone);
+    rig.Leave(ore);
     rig.NextEvaluation();
     EXPECT_EQ(rig.targeting->currentTarget.get(), nullptr);
     EXPECT_TRUE(holder) << "losing the target leaves the tool in hand";
-    RES::EnemyList()->Add(&iron);
+    RES::EnemyList()->Add(&stone);
     rig.NextEvaluation();
-    EXPECT_EQ(rig.targeting->currentTarget.get(), &iron);
+    EXPECT_EQ(rig.targeting->currentTarget.get(), &stone);
     EXPECT_FALSE(holder) << "the old holder was replaced";
     EXPECT_TRUE(WeaponSystem::instance->rightHandTemp);
 }
