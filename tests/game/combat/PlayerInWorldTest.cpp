@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "game/TolvaneEngine/Scripts/Actors/InputChannel.h"
 #include "game/TolvaneEngine/Scripts/Actors/TolvaneMover.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/IDamageable.h"
@@ -43,16 +44,23 @@ eng::GameObject& SpawnDummy(Driver& driver, eng::Vector3 at, int health) {
 // The joystick's stick area covers the screen; the dash button sits at the bottom right.
 constexpr eng::Vector2 kStick{300, 300};
 constexpr eng::Vector2 kDashButton{1110, 170};
+constexpr int kDashFinger = 1;
+constexpr const char* kRespawnButton = "Canvas/CanvasGameOver/Popup/Button_Respawn";
+
+// "Gameplay 1" reached from the boot scene, with the player standing in it.
+eng::GameObject* EnterFirstWorld(Driver& driver) {
+    driver.LoadScene("_First");
+    if (!driver.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 10))
+        return nullptr;
+    driver.Advance(1);
+    return eng::GameObject::FindWithTag("Player");
+}
 
 }  // namespace
 
 TEST(PlayerInWorld, WalksDashesFightsAndRespawns) {
     Driver driver;
-    driver.LoadScene("_First");
-    ASSERT_TRUE(
-        driver.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 10));
-    driver.Advance(1);
-    eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+    eng::GameObject* player = EnterFirstWorld(driver);
     ASSERT_NE(player, nullptr);
     auto* mover = player->GetComponent<TolvaneEngine::TolvaneMover>();
     auto* health = player->GetComponent<HealthSystem>();
@@ -69,7 +77,8 @@ TEST(PlayerInWorld, WalksDashesFightsAndRespawns) {
     driver.Advance(0.3f);
     const eng::Vector3 walked = player->transform().position();
     EXPECT_GT(eng::Distance(start, walked), 1.0f) << "the stick moves the player";
-    EXPECT_LT(walked.x - start.x, -0.5f) << "down on the stick is down the screen: -x-z in the isometric view";
+    EXPECT_LT(walked.x - start.x, -0.5f)
+        << "down on the stick is down the screen: -x-z in the isometric view";
     EXPECT_LT(walked.z - start.z, -0.5f);
 
     // Dash: press and release the dash button.
@@ -107,4 +116,55 @@ TEST(PlayerInWorld, WalksDashesFightsAndRespawns) {
     driver.Advance(0.3f);
     EXPECT_TRUE(mover->enabled());
     EXPECT_TRUE(health->IsAlive());
+}
+
+TEST(PlayerInWorld, InputSwitchedOffWhileAimingTheDashLeavesNoAimBehind) {
+    struct Case {
+        const char* name;
+        bool dies;  // else input goes off and on again, as a panel does
+    } cases[] = {{"death and respawn", true}, {"input off and on", false}};
+    for (const Case& c : cases) {
+        Driver driver;
+        eng::GameObject* player = EnterFirstWorld(driver);
+        ASSERT_NE(player, nullptr) << c.name;
+        auto* mover = player->GetComponent<TolvaneEngine::TolvaneMover>();
+        auto* health = player->GetComponent<HealthSystem>();
+        auto channel = RES::InputChannel();
+        int dashes = 0;
+        channel->Dash += [&] { ++dashes; };
+
+        // Aim: the dash button held and dragged; the release comes while the button is hidden.
+        driver.PointerDown(kDashButton, kDashFinger);
+        driver.PointerDrag(kDashButton + eng::Vector2(30, 0), kDashFinger);
+        driver.Step(3);
+        ASSERT_TRUE(channel->IsDashing) << c.name;
+        if (c.dies) {
+            health->TakeDamage(health->maxHealth * 10);
+            driver.Step(2);
+            driver.PointerUp(kDashButton + eng::Vector2(30, 0), kDashFinger);
+            driver.Advance(3.5f);
+            ASSERT_TRUE(driver.PressButton(kRespawnButton)) << c.name;
+            driver.Advance(1.1f);
+            ASSERT_TRUE(health->IsAlive()) << c.name;
+        } else {
+            channel->IsActive = false;
+            driver.Step(2);
+            driver.PointerUp(kDashButton + eng::Vector2(30, 0), kDashFinger);
+            channel->IsActive = true;
+            driver.Step(2);
+        }
+        EXPECT_FALSE(channel->IsDashing) << c.name << ": the aim ended";
+        EXPECT_FLOAT_EQ(eng::Time::timeScale, 1) << c.name << ": and its slow motion";
+
+        // The stick walks again, and no dash goes off by itself.
+        const eng::Vector3 start = player->transform().position();
+        driver.PointerDown(kStick);
+        driver.PointerDrag(kStick + eng::Vector2(0, -60));
+        driver.Advance(1);
+        driver.PointerUp(kStick + eng::Vector2(0, -60));
+        EXPECT_GT(eng::Distance(start, player->transform().position()), 1.0f)
+            << c.name << ": the stick walks";
+        EXPECT_FALSE(driver.StepUntil([&] { return mover->isDashing; }, 3)) << c.name;
+        EXPECT_EQ(dashes, 0) << c.name;
+    }
 }

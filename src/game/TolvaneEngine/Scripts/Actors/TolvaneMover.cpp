@@ -63,6 +63,8 @@ void TolvaneMover::OnJoystickUpdate(eng::Vector2 value) {
 
 void TolvaneMover::Update() {
     if (eng::Input::GetKeyUp(eng::KeyCode::R)) playerData->LoadStats();
+    // An aim cancelled without a release (input switched off meanwhile) ends its slow motion too.
+    if (!inputChannel->IsDashing) EndSlowMotion();
     if (!inputChannel->IsActive) return;
     if (dashTimer > 0) {
         inputChannel->DashReady = false;

@@ -40,6 +40,7 @@ void UIJoystick::Update() {
         inputChannel->OnPointerUp();
         _touchTime = 0;
         ResetJoystick();
+        CancelDashAim();
         _background->alpha = 0;
         if (dashTransform) dashTransform->SetActive(false);
         return;
@@ -114,6 +115,13 @@ void UIJoystick::DashTouchUp() {
     inputChannel->OnJoystickUpdated(_joystickValue);
     inputChannel->OnDash();
     dashTouching = false;
+}
+
+void UIJoystick::CancelDashAim() {
+    // The hidden button never hears its release: the aim ends here, without a dash.
+    dashTouching = false;
+    _dashTouchTime = 0;
+    inputChannel->IsDashing = false;
 }
 
 void UIJoystick::InputChannelOnSetActiveInput(bool active) {

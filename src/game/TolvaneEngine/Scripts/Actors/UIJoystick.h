@@ -57,6 +57,7 @@ private:
     void CalculateAndUpdateInput();
     void SetJoystickPosition(eng::Vector2 position);
     void ResetJoystick();
+    void CancelDashAim();
     void ShowDashState();
     void MoveBase(eng::Vector2 screenPosition);
 
