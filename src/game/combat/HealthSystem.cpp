@@ -17,6 +17,7 @@
 #include "game/combat/BaseCampRadius.h"
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
+#include "game/core/CurrencyUI.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/SFXManager.h"
 #include "game/home/BagSystem.h"
@@ -28,6 +29,7 @@ constexpr int kRespawnMilliseconds = 1000;
 const eng::Vector3 kPlayerHome{0, 0, -2};
 constexpr eng::Color kHealColor{1, 0, 0, 1};
 constexpr const char* kFeedbackFailed = "MMf Feedback failed to call";
+constexpr int kBossReward = 12;  // coins
 
 eng::Ref<eng::FloatingTextFeedback> FindFeedback(eng::Transform& owner, const char* name) {
     eng::Transform* child = owner.Find(std::string("DamageFeedback/") + name);
@@ -140,12 +142,17 @@ void HealthSystem::Die() {
         mover->canMove = false;
         mover->SetEnabled(false);
     }
-    if (gameObject().CompareTag("Enemy") && gameObject().name() == "Boss" && SFXManager::s)
-        SFXManager::s->Play("TakeCurrency");
+    if (gameObject().CompareTag("Enemy") && gameObject().name() == "Boss") PayBossReward();
     if (auto* collider = GetComponent<eng::Collider>()) collider->isTrigger = true;
     if (auto* body = GetComponent<eng::Rigidbody>()) body->isKinematic = true;
     alive = false;
     OnDie.Invoke();
+}
+
+void HealthSystem::PayBossReward() {
+    if (SFXManager::s) SFXManager::s->Play("TakeCurrency");
+    if (CurrencyUI::currencyUI)
+        CurrencyUI::currencyUI->InitRewardCurrrency("darkness", kBossReward, &gameObject());
 }
 
 void HealthSystem::Respawn() {

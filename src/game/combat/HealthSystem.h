@@ -70,6 +70,8 @@ public:
 
 private:
     void Die();
+    // Coins with their burst on the dream HUD, saved; without the HUD only the sound.
+    void PayBossReward();
     eng::Task RespawnAfterDelay();
     void Regenerate();
     void Spawn(const std::string& fx) const;

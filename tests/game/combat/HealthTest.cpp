@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Json.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
@@ -15,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/KeyCode.h"
+#include "engine/io/Files.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/FloatingText.h"
@@ -26,6 +28,8 @@
 #include "game/combat/HealthSystem.h"
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
+#include "game/core/CurrencyUI.h"
+#include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
 #include "game/core/SoundEffect.h"
 
@@ -105,6 +109,19 @@ void MakeSoundPlayer(Driver& driver) {
         manager.sfxPlayer = sources;
     });
     driver.Step();
+}
+
+// The record and the dream HUD that pays rewards into it.
+DATA& MakeRewardHud(Driver& driver) {
+    DATA& data = driver.Spawn<DATA>("DATA");
+    driver.Spawn<CurrencyUI>("CurrencyUI");
+    driver.Step();
+    return data;
+}
+
+int SavedCoins() {
+    const auto saved = eng::Json::parse(eng::Files::Read(DATA::SavePath()).value_or("{}"));
+    return saved.contains("currency") ? saved["currency"].value("coin", 0) : 0;
 }
 
 long PlaysOf(const std::string& soundPath) {
@@ -258,6 +275,7 @@ TEST(HealthSystem, ALethalHitKillsAndTheDeadTakeNoMoreHits) {
     Driver driver;
     HealthSystem& enemy = MakeOwner(driver, {.name = "Boss"});
     MakeSoundPlayer(driver);
+    DATA& data = MakeRewardHud(driver);
     int deaths = 0;
     enemy.SetListenerOnDie([&] { ++deaths; });
 
@@ -271,20 +289,33 @@ TEST(HealthSystem, ALethalHitKillsAndTheDeadTakeNoMoreHits) {
     EXPECT_EQ(deaths, 1);
     EXPECT_FALSE(enemy.IsAlive());
     EXPECT_EQ(PlaysOf("SFX/TakeCurrency"), 1) << "the boss's reward sound plays once";
+    EXPECT_EQ(data.playerData.currency.coin, 12) << "the boss's reward is paid once";
 }
 
-TEST(HealthSystem, OnlyABossNamedBossSoundsTheReward) {
+TEST(HealthSystem, OnlyABossNamedBossPaysTheReward) {
     struct Case {
         std::string tag, name;
+        bool withHud;
         long plays;
-    } cases[] = {{"Enemy", "Boss", 1}, {"Enemy", "Boss(Clone)", 0}, {"Soldier", "Boss", 0}};
+        int coins;
+    } cases[] = {
+        {"Enemy", "Boss", true, 1, 12},
+        {"Enemy", "Boss(Clone)", true, 0, 0},
+        {"Soldier", "Boss", true, 0, 0},
+        {"Enemy", "Boss", false, 1, 0},  // without the dream HUD only the sound
+    };
     for (const auto& c : cases) {
         Driver driver;
         MakeSoundPlayer(driver);
+        DATA& data = driver.Spawn<DATA>("DATA");
+        if (c.withHud) driver.Spawn<CurrencyUI>("CurrencyUI");
         HealthSystem& owner = MakeOwner(driver, {.tag = c.tag, .name = c.name});
         owner.TakeDamage(kMax);
         driver.Step(3);
-        EXPECT_EQ(PlaysOf("SFX/TakeCurrency"), c.plays) << c.tag << " " << c.name;
+        const std::string name = c.tag + " " + c.name + (c.withHud ? "" : " without the HUD");
+        EXPECT_EQ(PlaysOf("SFX/TakeCurrency"), c.plays) << name;
+        EXPECT_EQ(data.playerData.currency.coin, c.coins) << name;
+        EXPECT_EQ(SavedCoins(), c.coins) << name << " is saved";
     }
 }
 
