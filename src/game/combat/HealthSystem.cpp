@@ -64,8 +64,18 @@ void HealthSystem::Start() {
 }
 
 void HealthSystem::Update() {
-    if (eng::Input::GetKeyDown(eng::KeyCode::L)) Respawn();
+    if (eng::Input::GetKeyDown(eng::KeyCode::L)) RespawnByDeveloperKey();
     if (gameObject().CompareTag("Player") || gameObject().CompareTag("Soldier")) Regenerate();
+}
+
+void HealthSystem::RespawnByDeveloperKey() {
+    // The player's game over, shown or still waiting, is closed as its button does, and the
+    // close respawns the player.
+    GameplayManager* hub = GameplayManager::Instance.get();
+    if (isPlayer && hub && hub->IsGameOver())
+        hub->CloseCanvasGameOver();
+    else
+        Respawn();
 }
 
 void HealthSystem::Regenerate() {

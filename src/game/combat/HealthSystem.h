@@ -70,6 +70,7 @@ public:
 
 private:
     void Die();
+    void RespawnByDeveloperKey();
     // Coins with their burst on the dream HUD, saved; without the HUD only the sound.
     void PayBossReward();
     eng::Task RespawnAfterDelay();

@@ -48,6 +48,8 @@ public:
     // game over, so a second close never respawns anyone.
     void CloseCanvasGameOver();
     bool IsGameOverShown() const { return gameOver == GameOver::Shown; }
+    // From a death until the canvas closes, whether it shows yet or not.
+    bool IsGameOver() const { return gameOver != GameOver::None; }
     eng::Event<>::Handle AddListenerOnCanvasGameOverClosed(std::function<void()> action) {
         return OnCanvasGameOverClosed += std::move(action);
     }

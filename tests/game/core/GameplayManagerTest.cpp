@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/KeyCode.h"
 #include "engine/io/Files.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
@@ -175,6 +176,35 @@ TEST_F(MiningWorldHubTest, ClosingBeforeTheScreenShowsCancelsTheShow) {
     KillPlayer();
     driver.Advance(3.3f);
     EXPECT_TRUE(GameOverShown()) << "the next death shows the screen as usual";
+}
+
+TEST_F(MiningWorldHubTest, TheDeveloperKeyClosesTheGameOverAndRespawnsOnce) {
+    struct Case {
+        const char* name;
+        float pressedAfter;  // seconds after the death
+    } cases[] = {{"while the screen waits to show", 1}, {"while the screen shows", 3.5f}};
+    for (const Case& c : cases) {
+        KillPlayer();
+        driver.Advance(c.pressedAfter);
+        const int closedBefore = closedEvents;
+        driver.TapKey(eng::KeyCode::L);
+        EXPECT_EQ(closedEvents, closedBefore + 1) << c.name << ": the key closes the game over";
+        EXPECT_EQ(health->health, health->maxHealth) << c.name;
+        EXPECT_NEAR(health->transform().position().z, kHome.z, 0.05f) << c.name;
+
+        // Walked off after the respawn: a second respawn would bring the player back home.
+        driver.Advance(1.1f);
+        const eng::Vector3 away{3, 0, 3};
+        health->transform().SetPosition(away);
+        driver.Advance(5);
+        EXPECT_TRUE(GameOverHidden()) << c.name << ": no game over for a living player";
+        EXPECT_FALSE(hub->IsGameOverShown()) << c.name;
+        EXPECT_TRUE(health->IsAlive()) << c.name;
+        EXPECT_TRUE(mover->enabled()) << c.name;
+        EXPECT_EQ(closedEvents, closedBefore + 1) << c.name << ": one respawn";
+        EXPECT_NEAR(health->transform().position().x, away.x, 0.05f) << c.name;
+        EXPECT_NEAR(health->transform().position().z, away.z, 0.05f) << c.name;
+    }
 }
 
 TEST_F(MiningWorldHubTest, AShowStillWaitingWhenTheWorldChangesIsDropped) {
