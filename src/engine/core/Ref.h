@@ -20,6 +20,12 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Reset(other.get()); }
 
     T* get() const { return life_ && life_->alive ? pointer_ : nullptr; }
+    // Starts loading what get() reads, and the object, into the cache: a hint for loops over
+    // many handles. Reads nothing itself, so a stale handle is fine.
+    void Prefetch() const {
+        __builtin_prefetch(life_.get());
+        __builtin_prefetch(pointer_);
+    }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

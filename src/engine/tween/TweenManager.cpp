@@ -14,6 +14,9 @@ namespace {
 
 // Frame deltas are floats summed in double; this absorbs their rounding at loop ends.
 constexpr double kEpsilon = 1e-5;
+// Targets lie all over the heap: the update fetches this many tweens ahead, so it does not wait
+// on each target's memory in turn.
+constexpr size_t kPrefetchAhead = 8;
 
 double FullDuration(const TweenSlot& s) {
     if (s.loops < 0 && s.duration > 0) return std::numeric_limits<double>::infinity();
@@ -46,6 +49,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const size_t count = active_.size();
     for (size_t k = 0; k < count; ++k) {
         const uint32_t i = active_[k];
+        if (k + kPrefetchAhead < count) slots_[active_[k + kPrefetchAhead]].target.Prefetch();
         const TweenSlot& s = slots_[i];
         if (!s.live || s.nested) continue;
         if (TargetGone(i)) {
