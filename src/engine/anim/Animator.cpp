@@ -53,7 +53,8 @@ void Animator::Bind(std::shared_ptr<const RuntimeAnimatorController> controller)
         for (const Json& settings : graph_->states[i].behaviours)
             if (auto behaviour = StateMachineBehaviours::Create(settings))
                 behaviours_[i].push_back(std::move(behaviour));
-    current_ = Start(std::clamp(graph_->defaultState, 0, static_cast<int>(graph_->states.size()) - 1), 0);
+    current_ =
+        StartState(std::clamp(graph_->defaultState, 0, static_cast<int>(graph_->states.size()) - 1), 0);
 }
 
 // Parameters
@@ -210,7 +211,7 @@ void Animator::ApplyRequest(const Request& request) {
     }
     bool keep = KeepsTime(request.offset);
     if (!request.fade && keep && request.state == current_.state) return;
-    Playing destination = Start(request.state, keep ? 0 : request.offset);
+    Playing destination = StartState(request.state, keep ? 0 : request.offset);
     if (request.fixedOffset && !keep) {
         destination.time = destination.length > 0 ? request.offset / destination.length : 0;
         destination.previous = destination.time;
@@ -286,7 +287,7 @@ void Animator::Tick(float deltaSeconds) {
     }
 }
 
-Animator::Playing Animator::Start(int state, float normalizedTime) const {
+Animator::Playing Animator::StartState(int state, float normalizedTime) const {
     const AnimatorState& data = graph_->states[state];
     Playing playing;
     playing.state = state;
@@ -410,7 +411,7 @@ void Animator::Fire(const AnimatorTransition& transition, int destination) {
             index >= 0 && graph_->parameters[index].type == Type::Trigger)
             values_[index].flag = false;
     float seconds = transition.hasFixedDuration ? transition.duration : transition.duration * current_.length;
-    BeginSwitch(Start(destination, transition.offset), seconds);
+    BeginSwitch(StartState(destination, transition.offset), seconds);
 }
 
 void Animator::BeginSwitch(Playing destination, float seconds) {

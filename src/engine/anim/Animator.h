@@ -124,7 +124,7 @@ private:
     void Tick(float deltaSeconds);
     void Queue(std::string_view name, int stateHash, int layer, const Request& request);
     void ApplyRequest(const Request& request);
-    Playing Start(int state, float normalizedTime) const;
+    Playing StartState(int state, float normalizedTime) const;
     void Advance(Playing& playing, float step) const;
     float StateSpeed(const Playing& playing) const;
     AnimatorStateInfo Info(const Playing& playing) const;

@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "engine/async/Awaiters.h"
@@ -28,6 +30,18 @@ std::map<std::string, Entry, std::less<>>& Cache() {
 Task AfterOneFrame(std::function<void()> work) {
     co_await NextFrame();
     work();
+}
+
+// What an asset file may hold; see Resources.h.
+constexpr int kMaxDepth = 64;
+bool FitsInInt(const Json& number) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= std::uint64_t{highest};
+    if (number.is_number_integer())
+        return number.get<std::int64_t>() >= lowest && number.get<std::int64_t>() <= highest;
+    const double value = number.get<double>();
+    return value > static_cast<double>(lowest) - 1 && value < static_cast<double>(highest) + 1;
 }
 }  // namespace
 
@@ -91,9 +105,29 @@ std::optional<Json> Resources::ReadJson(std::string_view path) {
         Log::Warning("asset not found: '" + std::string(path) + "'");
         return std::nullopt;
     }
-    Json json = Json::parse(*text, nullptr, false);
+    return ParseJson(*text, path);
+}
+
+std::optional<Json> Resources::ParseJson(std::string_view text, std::string_view path) {
+    bool tooDeep = false, outOfRange = false;
+    auto check = [&](int depth, Json::parse_event_t event, const Json& value) {
+        tooDeep = tooDeep || depth > kMaxDepth;
+        outOfRange =
+            outOfRange || (event == Json::parse_event_t::value && value.is_number() && !FitsInInt(value));
+        return true;
+    };
+    Json json = Json::parse(text, check, false);
     if (json.is_discarded()) {
         Log::Error("asset '" + std::string(path) + "' is not valid JSON");
+        return std::nullopt;
+    }
+    if (tooDeep) {
+        Log::Error("asset '" + std::string(path) + "' nests deeper than " + std::to_string(kMaxDepth) +
+                   " levels");
+        return std::nullopt;
+    }
+    if (outOfRange) {
+        Log::Error("asset '" + std::string(path) + "' has a number beyond the range of an int");
         return std::nullopt;
     }
     return json;

@@ -17,6 +17,8 @@ namespace eng {
 // Each asset is parsed once and shared: a change made at run time stays until the program ends.
 // Paths are relative and stay inside the folder; anything else is refused with a log line.
 // After parsing, a `name` member (if T has one) gets the file name, then `OnLoaded()` (if any) runs.
+// A file nested deeper than 64 levels or with a number beyond the range of an int is refused: no
+// asset needs either, and the readers copy nested values recursively and convert numbers unchecked.
 class Resources {
 public:
     static void SetRoot(std::string resourcesDir);
@@ -34,10 +36,18 @@ public:
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(std::string_view path);
 
+    // Builds an asset from the text of its file as Load does, without reading or caching a file;
+    // null, with a log line, when the text is not a valid T. `path` names the asset as in Load.
+    template <class T>
+    static std::shared_ptr<T> Parse(std::string_view text, std::string_view path);
+
     static std::optional<Json> ReadJson(std::string_view path);
+    static std::optional<Json> ParseJson(std::string_view text, std::string_view path);
     static std::vector<std::string> List(std::string_view folder);
 
 private:
+    template <class T>
+    static std::shared_ptr<T> FromJson(const Json& json, std::string_view path);
     static std::shared_ptr<void> Cached(std::string_view path, std::type_index type);
     static void Store(const std::string& path, std::type_index type, std::shared_ptr<void> asset);
     static void OnNextFrame(std::function<void()> work);
@@ -46,12 +56,25 @@ private:
 template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
     if (auto cached = Cached(path, typeid(T))) return std::static_pointer_cast<T>(cached);
-    std::string key(path);
     auto json = ReadJson(path);
     if (!json) return nullptr;
+    auto asset = FromJson<T>(*json, path);
+    if (asset) Store(std::string(path), typeid(T), asset);
+    return asset;
+}
+
+template <class T>
+std::shared_ptr<T> Resources::Parse(std::string_view text, std::string_view path) {
+    auto json = ParseJson(text, path);
+    return json ? FromJson<T>(*json, path) : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> Resources::FromJson(const Json& json, std::string_view path) {
+    std::string key(path);
     auto asset = std::make_shared<T>();
     try {
-        from_json(*json, *asset);
+        from_json(json, *asset);
     } catch (const std::exception& e) {
         Log::Error("asset '" + key + "' is not valid: " + e.what());
         return nullptr;
@@ -60,7 +83,6 @@ std::shared_ptr<T> Resources::Load(std::string_view path) {
         if (asset->name.empty()) asset->name = key.substr(key.find_last_of('/') + 1);
     }
     if constexpr (requires { asset->OnLoaded(); }) asset->OnLoaded();
-    Store(key, typeid(T), asset);
     return asset;
 }
 

@@ -22,8 +22,8 @@ void ContactTracker::Found(Touch touch) {
 
 void ContactTracker::Report() {
     std::ranges::sort(found_, {}, &Contact::key);
-    auto duplicates = std::ranges::unique(found_, {}, &Contact::key);
-    found_.erase(duplicates.begin(), duplicates.end());
+    auto sameKey = [](const Contact& a, const Contact& b) { return a.key == b.key; };
+    found_.erase(std::unique(found_.begin(), found_.end(), sameKey), found_.end());
 
     auto was = touching_.begin(), now = found_.begin();
     while (was != touching_.end() || now != found_.end()) {

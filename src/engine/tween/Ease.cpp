@@ -10,7 +10,7 @@ namespace {
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
-    auto bounce = [n](float x, float top) { return n * x * x + top; };
+    auto bounce = [](float x, float top) { return n * x * x + top; };
     if (t < 1 / d) return n * t * t;
     if (t < 2 / d) return bounce(t - 1.5f / d, 0.75f);
     if (t < 2.5f / d) return bounce(t - 2.25f / d, 0.9375f);
@@ -90,7 +90,7 @@ float EaseValue(Ease ease, float t, float overshoot) {
         case Ease::InOutElastic: {
             if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
             // Peaks at exactly 1 when x reaches 1, whatever the period.
-            auto in = [pi](float x, float period) {
+            auto in = [](float x, float period) {
                 return -std::pow(2.0f, 10 * x - 10) * std::sin((10 * x - 10 - period / 4) * 2 * pi / period);
             };
             if (ease == Ease::InElastic) return in(t, 3);

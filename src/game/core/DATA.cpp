@@ -71,10 +71,10 @@ void DATA::LoadData() {
 }
 
 bool DATA::ReadSave(const std::string& text) {
-    eng::Json json = eng::Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return false;
     std::vector<std::string> repairs;
-    playerData = ReadRecord<PlayerData>(json, repairs);
+    auto loaded = PlayerData::FromSaveText(text, repairs);
+    if (!loaded) return false;
+    playerData = std::move(*loaded);
     if (!repairs.empty()) {
         std::string list;
         for (const auto& r : repairs) list += (list.empty() ? "" : ", ") + r;
@@ -83,7 +83,6 @@ bool DATA::ReadSave(const std::string& text) {
         eng::Log::Warning("Save file had unreadable members (" + list +
                           "); defaults used, original kept as " + copy);
     }
-    if (playerData.level == 0) playerData.level = 1;
     return true;
 }
 
@@ -93,7 +92,7 @@ void DATA::CreateData() {
 
 void DATA::SaveData() {
     const std::string path = SavePath();
-    if (eng::Files::WriteAtomic(path, eng::Json(playerData).dump()))
+    if (eng::Files::WriteAtomic(path, playerData.ToSaveText()))
         eng::Log::Info("Save success to " + path);
     else
         eng::Log::Error("Save failed to " + path);

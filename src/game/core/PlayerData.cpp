@@ -15,6 +15,18 @@ PlayerData PlayerData::CreateNew(int playerSeed) {
     return data;
 }
 
+std::optional<PlayerData> PlayerData::FromSaveText(std::string_view text, std::vector<std::string>& repairs) {
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    PlayerData data = ReadRecord<PlayerData>(json, repairs);
+    if (data.level == 0) data.level = 1;
+    return data;
+}
+
+std::string PlayerData::ToSaveText() const {
+    return nlohmann::ordered_json(*this).dump();
+}
+
 WorkerData* PlayerData::FirstWorkerData(std::string_view workerName) {
     const auto found = std::ranges::find(workerDatas, workerName, &WorkerData::workerName);
     return found == workerDatas.end() ? nullptr : &*found;

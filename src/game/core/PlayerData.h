@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ struct PlayerData {
 
     // The record a new game starts from.
     static PlayerData CreateNew(int playerSeed);
+    // The record a save file's text holds, read member by member (see JsonReader); nothing when
+    // the text is not a JSON object. A stored level 0 loads as 1.
+    static std::optional<PlayerData> FromSaveText(std::string_view text, std::vector<std::string>& repairs);
+    // The save file's text: one compact line.
+    std::string ToSaveText() const;
 
     void ModifyCoin(int sum) { currency.ModCoin(sum); }
     void ModifyGem(int sum) { currency.ModGem(sum); }

@@ -1,7 +1,6 @@
 #include "game/core/SFXManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/assets/Resources.h"
 #include "engine/async/Awaiters.h"
@@ -89,8 +88,9 @@ void SFXManager::StopMusic() {
 
 eng::Ref<eng::AudioSource> SFXManager::GetIdleAudioSource() {
     auto idle = [](const eng::Ref<eng::AudioSource>& source) { return source && !source->isPlaying(); };
-    auto backwards = audioSources | std::views::reverse;
-    if (auto lastIdle = std::ranges::find_if(backwards, idle); lastIdle != backwards.end()) return *lastIdle;
+    if (auto lastIdle = std::find_if(audioSources.rbegin(), audioSources.rend(), idle);
+        lastIdle != audioSources.rend())
+        return *lastIdle;
     std::erase_if(lastAudioSources, [](const eng::Ref<eng::AudioSource>& source) { return !source; });
     if (lastAudioSources.empty()) return nullptr;
     lastAudioSources.front()->Stop();

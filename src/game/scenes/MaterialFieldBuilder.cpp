@@ -60,7 +60,8 @@ void MaterialFieldBuilder::Build(eng::Scene& scene, int world, eng::GameObject& 
         controller.*kind.definition = Material(kind.name);
     }
     for (const auto& [name, count] : field->counts) {
-        const auto kind = std::ranges::find_if(kKinds, [&](const Kind& k) { return name == k.name; });
+        const auto kind =
+            std::ranges::find_if(kKinds, [&name = name](const Kind& k) { return name == k.name; });
         if (kind == kKinds.end()) {
             eng::Log::Warning("Field of world " + std::to_string(world) + ": no nodes of '" + name + "'");
             continue;

@@ -1,7 +1,5 @@
 #include "game/home/MaterialScript/MaterialBase.h"
 
-#include <ranges>
-
 #include "engine/assets/Resources.h"
 #include "engine/async/Awaiters.h"
 #include "engine/physics/Collider.h"
@@ -33,9 +31,11 @@ eng::Task MaterialBase::ReenableCollisions(eng::Ref<eng::GameObject> cube,
     if (!cube) co_return;
     eng::Collider* own = cube->GetComponent<eng::Collider>();
     if (!own) co_return;
-    for (const auto& other : *others | std::views::filter([&](const auto& o) { return o && o != cube; }))
+    for (const auto& other : *others) {
+        if (!other || other == cube) continue;
         if (eng::Collider* collider = other->GetComponent<eng::Collider>())
             eng::Physics::IgnoreCollision(*own, *collider, false);
+    }
 }
 
 void MaterialBase::CoolDownSpawnGuard() {

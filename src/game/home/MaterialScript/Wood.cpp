@@ -1,7 +1,6 @@
 #include "game/home/MaterialScript/Wood.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Log.h"
@@ -186,9 +185,11 @@ void Wood::SpawnPieces() {
         if (auto* renderer = piece->GetComponentInChildren<eng::MeshRenderer>())
             MeshLooks::Apply(*renderer, config->meshPick);
         if (auto* collider = piece->GetComponent<eng::Collider>())
-            for (const auto& earlier : *pieces | std::views::filter([](const auto& p) { return bool(p); }))
+            for (const auto& earlier : *pieces) {
+                if (!earlier) continue;
                 if (auto* other = earlier->GetComponent<eng::Collider>())
                     eng::Physics::IgnoreCollision(*collider, *other, true);
+            }
         pieces->push_back(piece);
         if (auto* body = piece->GetComponent<eng::Rigidbody>()) {
             body->AddForce(eng::Random::Range(0.9f, 1.1f) * config->spreadForce * direction,
