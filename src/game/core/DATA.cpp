@@ -59,7 +59,7 @@ void DATA::LoadData() {
     bool loaded = text && !text->empty() && ReadSave(*text);
     if (!loaded) {
         // A file that cannot be used is kept beside the new one, never overwritten.
-        if (eng::Files::Exists(path) && text && !text->empty()) {
+        if (eng::Files::Exists(path) && !(text && text->empty())) {
             auto aside = eng::Files::MoveAside(path, "corrupt");
             eng::Log::Error("Save file is damaged; kept as " + aside.value_or("(could not move it)"));
         }

@@ -18,7 +18,10 @@ PlayerData PlayerData::CreateNew(int playerSeed) {
 std::optional<PlayerData> PlayerData::FromSaveText(std::string_view text, std::vector<std::string>& repairs) {
     const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    PlayerData data = ReadRecord<PlayerData>(json, repairs);
+    // What an older file lacks takes a new game's value: a save from before the forge had slots
+    // must not load with none.
+    PlayerData data = CreateNew(0);
+    ReadMembers(JsonReader(json, repairs), data);
     if (data.level == 0) data.level = 1;
     return data;
 }

@@ -234,6 +234,21 @@ TEST(PlayerDataJson, OlderFileWithFewMembersReadsTheRestAsConstructed) {
     EXPECT_TRUE(repairs.empty());
 }
 
+TEST(PlayerDataJson, ASaveFileLackingMembersTakesANewGamesValuesForThem) {
+    // An older save from before the camp and forge members: a new game's values, not zeros.
+    std::vector<std::string> repairs;
+    const auto loaded = PlayerData::FromSaveText(R"({"ID":"","level":3,"currency":{"coin":40}})", repairs);
+    ASSERT_TRUE(loaded);
+    PlayerData expected = PlayerData::CreateNew(0);
+    expected.level = 3;
+    expected.currency.coin = 40;
+    EXPECT_EQ(*loaded, expected);
+    EXPECT_EQ(loaded->levelBaseCamp, 1);
+    EXPECT_EQ(loaded->forgeMultiplier, 1);
+    EXPECT_EQ(loaded->capacityHasilOlah, 20);
+    EXPECT_TRUE(repairs.empty());
+}
+
 TEST(PlayerDataJson, NullMembersReadAsDefaultsWithoutRepair) {
     ordered_json file = Written(SampleRecord());
     for (const char* field :
