@@ -73,8 +73,8 @@ private:
     Vector3 localPosition_{0};
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1};
+    mutable bool dirty_ = true;  // beside the local values: a tween step touches them together
     mutable Matrix4 world_{1};
-    mutable bool dirty_ = true;
 };
 
 }  // namespace eng

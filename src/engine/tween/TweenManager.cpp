@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/TweenProperty.h"
 
 namespace eng {
@@ -14,8 +15,8 @@ namespace {
 
 // Frame deltas are floats summed in double; this absorbs their rounding at loop ends.
 constexpr double kEpsilon = 1e-5;
-// Targets lie all over the heap: the update fetches this many tweens ahead, so it does not wait
-// on each target's memory in turn.
+// Targets lie all over the heap: the update fetches the slots twice this many tweens ahead and
+// what they point at this many ahead, so it does not wait on each one's memory in turn.
 constexpr size_t kPrefetchAhead = 8;
 
 double FullDuration(const TweenSlot& s) {
@@ -49,7 +50,19 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const size_t count = active_.size();
     for (size_t k = 0; k < count; ++k) {
         const uint32_t i = active_[k];
-        if (k + kPrefetchAhead < count) slots_[active_[k + kPrefetchAhead]].target.Prefetch();
+        if (k + 2 * kPrefetchAhead < count) {
+            const char* later = reinterpret_cast<const char*>(&slots_[active_[k + 2 * kPrefetchAhead]]);
+            __builtin_prefetch(later);
+            __builtin_prefetch(later + 64);
+        }
+        if (k + kPrefetchAhead < count) {
+            const TweenSlot& ahead = slots_[active_[k + kPrefetchAhead]];
+            ahead.target.Prefetch();
+            if (const char* hot = static_cast<const char*>(ahead.hot)) {
+                __builtin_prefetch(hot);
+                __builtin_prefetch(hot + 64);
+            }
+        }
         const TweenSlot& s = slots_[i];
         if (!s.live || s.nested) continue;
         if (TargetGone(i)) {
@@ -98,6 +111,9 @@ TweenId TweenManager::Create(TweenKind kind, Object* target, float duration) {
     if (target) {
         s.target.Reset(target);
         s.hasTarget = true;
+        s.hot = kind <= TweenKind::LocalJump
+                    ? static_cast<const void*>(&static_cast<GameObject*>(target)->transform())
+                    : target;
     }
     active_.push_back(i);
     return {i, generation};

@@ -78,6 +78,8 @@ struct TweenSlot {
     double delayElapsed = 0;
     double elapsed = 0;  // played time after the delay, loops included
     Ref<Object> target;
+    const void* hot =
+        nullptr;  // what the tween writes (the target's transform or the target): a prefetch hint
     Vector4 start{0}, end{0};  // captured when it starts playing
 
     Vector4 amount{0};   // the end value as given: an offset when relative, the punch or shake
