@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundPlayer.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
@@ -101,13 +102,7 @@ std::vector<std::string> None() {
 
 // A started sound player with a few sources, so played effects reach the audio log.
 void MakeSoundPlayer(Driver& driver) {
-    driver.Build([&] {
-        GameObject& root = driver.Spawn("SFXManager");
-        auto& manager = root.AddComponent<SFXManager>();
-        GameObject& sources = GameObject::Create("SFXPlayer", &root.transform());
-        for (int i = 0; i < 4; ++i) sources.AddComponent<eng::AudioSource>();
-        manager.sfxPlayer = sources;
-    });
+    driver.Build([&] { SpawnSoundPlayer(driver); });
     driver.Step();
 }
 

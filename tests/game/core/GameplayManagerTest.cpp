@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "SoundPlayer.h"
 #include "engine/assets/Json.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
@@ -32,16 +33,7 @@ const eng::Vector3 kHome{0, 0, -2};
 // The long-lived objects of the boot scene that a mining world relies on.
 void SpawnBootObjects(Driver& driver) {
     driver.Spawn<DATA>("DATA");
-    driver.Build([&] {
-        auto& root = driver.Spawn("SFXManager");
-        auto& sounds = root.AddComponent<SFXManager>();
-        auto& sfxPlayer = eng::GameObject::Create("SFXPlayer", &root.transform());
-        for (int i = 0; i < 4; ++i) sfxPlayer.AddComponent<eng::AudioSource>();
-        auto& musicPlayer = eng::GameObject::Create("MusicPlayer", &root.transform());
-        musicPlayer.AddComponent<eng::AudioSource>().loop = true;
-        sounds.sfxPlayer = sfxPlayer;
-        sounds.musicPlayer = musicPlayer;
-    });
+    driver.Build([&] { SpawnSoundPlayer(driver); });
 }
 
 long MusicPlays() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundPlayer.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
@@ -45,11 +46,7 @@ struct Bag : ::testing::Test {
 
     Bag() {
         driver.Build([&] {
-            GameObject& sound = driver.Spawn("SFXManager");
-            auto& manager = sound.AddComponent<SFXManager>();
-            GameObject& sources = GameObject::Create("SFXPlayer", &sound.transform());
-            for (int i = 0; i < 4; ++i) sources.AddComponent<eng::AudioSource>();
-            manager.sfxPlayer = sources;
+            SpawnSoundPlayer(driver);
 
             player = &driver.Spawn("Player", kPlayerStart);
             player->SetTag("Player");

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "SoundPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
@@ -80,11 +81,7 @@ struct BaseCamp : ::testing::Test {
 
     BaseCamp() {
         driver.Build([&] {
-            GameObject& sound = driver.Spawn("SFXManager");
-            auto& manager = sound.AddComponent<SFXManager>();
-            GameObject& sources = GameObject::Create("SFXPlayer", &sound.transform());
-            for (int i = 0; i < 4; ++i) sources.AddComponent<eng::AudioSource>();
-            manager.sfxPlayer = sources;
+            SpawnSoundPlayer(driver);
 
             driver.Spawn<eng::EventSystem>("EventSystem");
             GameObject& canvas = driver.Spawn("Canvas");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "SoundPlayer.h"
 #include "engine/assets/Json.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
@@ -28,16 +29,7 @@ constexpr const char* kPanel = "Canvas/LevelUpPanel/Popup/";
 
 void SpawnBootObjects(Driver& driver) {
     driver.Spawn<DATA>("DATA");
-    driver.Build([&] {
-        auto& root = driver.Spawn("SFXManager");
-        auto& sounds = root.AddComponent<SFXManager>();
-        auto& sfxPlayer = eng::GameObject::Create("SFXPlayer", &root.transform());
-        for (int i = 0; i < 4; ++i) sfxPlayer.AddComponent<eng::AudioSource>();
-        auto& musicPlayer = eng::GameObject::Create("MusicPlayer", &root.transform());
-        musicPlayer.AddComponent<eng::AudioSource>().loop = true;
-        sounds.sfxPlayer = sfxPlayer;
-        sounds.musicPlayer = musicPlayer;
-    });
+    driver.Build([&] { SpawnSoundPlayer(driver); });
 }
 
 // Base rewards 100 coin and 5 gem. Row 1 pays a fixed 150 coin; row 4, also used past the end,
