@@ -28,12 +28,7 @@ void Row(eng::GameObject& window, std::string name, eng::Vector2 position) {
 }
 
 void BuildPanel(eng::GameObject& root) {
-    Stretch(root);
-    auto& group = root.AddComponent<eng::CanvasGroup>();
-    group.alpha = 0;
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    Picture(root, kShade);
+    HiddenBackdrop(root, kShade).interactable = false;
 
     auto& window = Widget(root, "Window", kCenter, {0, 0}, {420, 420});
     Picture(window, kWindow);

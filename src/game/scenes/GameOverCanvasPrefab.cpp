@@ -4,7 +4,6 @@
 
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/scenes/UiWidgets.h"
 
 namespace {
@@ -15,11 +14,7 @@ constexpr eng::Color kDim{0.12f, 0, 0, 0.7f};
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kRespawnButton{0.62f, 0.28f, 0.26f, 1};
 void BuildGameOver(eng::GameObject& root) {
-    Stretch(root);
-    auto& group = root.AddComponent<eng::CanvasGroup>();
-    group.alpha = 0;
-    group.blocksRaycasts = false;
-    Picture(root, kDim);
+    HiddenBackdrop(root, kDim);
 
     auto& popup = Widget(root, "Popup", kCenter, {0, 0}, {460, 260});
     Picture(popup, kPanel);

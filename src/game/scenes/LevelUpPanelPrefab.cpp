@@ -33,11 +33,7 @@ eng::GameObject& RewardBox(eng::GameObject& parent, std::string name, eng::Vecto
 }
 
 void BuildLevelUpPanel(eng::GameObject& root) {
-    Stretch(root);
-    auto& group = root.AddComponent<eng::CanvasGroup>();
-    group.alpha = 0;
-    group.blocksRaycasts = false;
-    Picture(root, kDim);
+    auto& group = HiddenBackdrop(root, kDim);
 
     auto& popup = Widget(root, "Popup", kCenter, {0, 0}, {520, 460});
     Picture(popup, kPanel);

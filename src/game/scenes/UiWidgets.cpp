@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,15 @@ eng::Text& Label(eng::GameObject& parent, std::string name, eng::Vector2 anchor,
     label.fontSize = fontSize;
     label.text = std::move(text);
     return label;
+}
+
+eng::CanvasGroup& HiddenBackdrop(eng::GameObject& root, eng::Color dim) {
+    Stretch(root);
+    auto& group = root.AddComponent<eng::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    Picture(root, dim);
+    return group;
 }
 
 eng::GameObject& ButtonWidget(eng::GameObject& parent, std::string name, eng::Vector2 anchor,

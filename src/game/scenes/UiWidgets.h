@@ -6,6 +6,7 @@
 #include "engine/render/Color.h"
 
 namespace eng {
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -43,6 +44,9 @@ eng::Image& Overlay(eng::GameObject& object, eng::Color color, std::string sprit
 
 eng::Text& Label(eng::GameObject& parent, std::string name, eng::Vector2 anchor, eng::Vector2 position,
                  eng::Vector2 size, float fontSize, std::string text = "");
+
+// Makes `root` a full-screen layer over a dimmed backdrop, hidden until its group is faded in.
+eng::CanvasGroup& HiddenBackdrop(eng::GameObject& root, eng::Color dim);
 
 // A coloured widget with a Button.
 eng::GameObject& ButtonWidget(eng::GameObject& parent, std::string name, eng::Vector2 anchor,
