@@ -37,6 +37,19 @@ namespace {
 
 constexpr int kPlayerLayer = TolvaneMover::kPlayerLayer;
 
+// The player's animator and the humanoid animation manager driving it by the controller's names.
+HumanoidAnimationManager& AddHumanoidAnimation(eng::GameObject& go) {
+    auto& animator = go.AddComponent<eng::Animator>();
+    animator.SetRuntimeAnimatorController(
+        eng::Resources::Load<eng::AnimatorController>("Animation/Controllers/Player"));
+    auto& animation = go.AddComponent<HumanoidAnimationManager>();
+    animation._animator = animator;
+    animation._moveName = "Move";
+    animation._interactionName = "Interaction";
+    animation._interactionSpeedName = "InteractionSpeed";
+    return animation;
+}
+
 // The player as its prefab assembles it: body, capsule, animator, health and mover, with the
 // dash indicator as its fifth child. Input is switched on as the joystick does when it wakes.
 struct PlayerRig {
@@ -50,14 +63,8 @@ struct PlayerRig {
             body = &go.AddComponent<eng::Rigidbody>();
             body->useGravity = false;
             go.AddComponent<eng::CapsuleCollider>();
-            animator = &go.AddComponent<eng::Animator>();
-            animator->SetRuntimeAnimatorController(
-                eng::Resources::Load<eng::AnimatorController>("Animation/Controllers/Player"));
-            animation = &go.AddComponent<HumanoidAnimationManager>();
-            animation->_animator = animator;
-            animation->_moveName = "Move";
-            animation->_interactionName = "Interaction";
-            animation->_interactionSpeedName = "InteractionSpeed";
+            animation = &AddHumanoidAnimation(go);
+            animator = go.GetComponent<eng::Animator>();
             health = &go.AddComponent<HealthSystem>();
             health->destroyOnDeath = false;
             mover = &go.AddComponent<TolvaneMover>();
@@ -380,14 +387,8 @@ TEST(HumanoidAnimationManager, DrivesTheControllerParameters) {
     HumanoidAnimationManager* animation = nullptr;
     driver.Build([&] {
         auto& go = eng::GameObject::Create("Worker");
-        animator = &go.AddComponent<eng::Animator>();
-        animator->SetRuntimeAnimatorController(
-            eng::Resources::Load<eng::AnimatorController>("Animation/Controllers/Player"));
-        animation = &go.AddComponent<HumanoidAnimationManager>();
-        animation->_animator = animator;
-        animation->_moveName = "Move";
-        animation->_interactionName = "Interaction";
-        animation->_interactionSpeedName = "InteractionSpeed";
+        animation = &AddHumanoidAnimation(go);
+        animator = go.GetComponent<eng::Animator>();
     });
     animation->PlayMove(eng::Vector2(0.6f, 0.8f));
     EXPECT_FLOAT_EQ(animator->GetFloat("Move"), 1);
