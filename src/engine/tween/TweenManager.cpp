@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/TweenProperty.h"
 
 namespace eng {
@@ -111,9 +110,7 @@ TweenId TweenManager::Create(TweenKind kind, Object* target, float duration) {
     if (target) {
         s.target.Reset(target);
         s.hasTarget = true;
-        s.hot = kind <= TweenKind::LocalJump
-                    ? static_cast<const void*>(&static_cast<GameObject*>(target)->transform())
-                    : target;
+        s.hot = TweenProperty::Written(kind, target);
     }
     active_.push_back(i);
     return {i, generation};

@@ -202,6 +202,10 @@ Vector4 TweenProperty::Value(const TweenSlot& s, float progress, int increments)
     return Lerp(s, EaseValue(s.ease, progress, s.overshoot), increments);
 }
 
+const void* TweenProperty::Written(TweenKind kind, Object* target) {
+    return kind <= TweenKind::LocalJump ? &TransformOf(target) : nullptr;
+}
+
 void TweenProperty::Apply(TweenSlot& s, float progress, int increments) {
     Object* target = s.target.get();
     const float eased = EaseValue(s.ease, progress, s.overshoot);

@@ -12,6 +12,9 @@ struct TweenProperty {
     // progress: 0 to 1 through the current loop, before easing; increments: whole loops to add on.
     static Vector4 Value(const TweenSlot& slot, float progress, int increments);
     static void Apply(TweenSlot& slot, float progress, int increments);
+    // The transform a tween of `kind` writes on `target`, for the update to prefetch; null for
+    // kinds that write the target itself (its handle prefetches that).
+    static const void* Written(TweenKind kind, Object* target);
 };
 
 }  // namespace eng

@@ -10,7 +10,8 @@
 namespace eng {
 
 // What a tween animates. Transform kinds target the transform's game object; the others target
-// the component they change. Punch, shake and quaternion rotations work on local values.
+// the component they change, and come first, up to LocalJump. Punch, shake and quaternion
+// rotations work on local values.
 enum class TweenKind : uint8_t {
     Position,
     LocalPosition,
@@ -78,8 +79,8 @@ struct TweenSlot {
     double delayElapsed = 0;
     double elapsed = 0;  // played time after the delay, loops included
     Ref<Object> target;
-    const void* hot =
-        nullptr;  // what the tween writes (the target's transform or the target): a prefetch hint
+    // The transform the tween writes, if any: a prefetch hint, never read through.
+    const void* hot = nullptr;
     Vector4 start{0}, end{0};  // captured when it starts playing
 
     Vector4 amount{0};   // the end value as given: an offset when relative, the punch or shake
