@@ -17,7 +17,7 @@ void WeaponSystem::Awake() {
 }
 
 void WeaponSystem::Start() {
-    ChangeWeapon(eng::Resources::Load<WeaponSO>("Cobbleton/Mining"), true);
+    ChangeWeapon(eng::Resources::Load<WeaponSO>(kMiningToolPath), true);
 }
 
 void WeaponSystem::ChangeWeapon(std::shared_ptr<WeaponSO> weapon, bool usingPickaxe) {

@@ -9,6 +9,9 @@
 // A weapon or tool definition: the fight, mining and chopping tools ("Cobbleton/...") and the
 // pickaxe levels ("Pickaxe/<n>_..."). Templates and effects are registered prefab names, sprites
 // and the animation override are names, the sound is a "SFX/..." asset path.
+// The generic mining tool every player holds before a pickaxe replaces it.
+inline constexpr const char* kMiningToolPath = "Cobbleton/Mining";
+
 struct WeaponSO {
     enum class WeaponType {
         Melee = 0,   // a short-lived hitbox in front of the player

@@ -103,7 +103,7 @@ std::shared_ptr<WeaponSO> DATA::FindActiveWeaponSO() {
         eng::Log::Warning("No pickaxe '" + equipped->ID + "': the mining tool stays in hand");
         unknownPickaxeReported = equipped->ID;
     }
-    return eng::Resources::Load<WeaponSO>("Cobbleton/Mining");
+    return eng::Resources::Load<WeaponSO>(kMiningToolPath);
 }
 
 std::shared_ptr<WeaponSO> DATA::GetWeaponSOAccordingMaterialLevel(int level) {
