@@ -25,6 +25,7 @@
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/CardPulse.h"
+#include "game/home/MaterialScript/MaterialController.h"
 #include "game/home/StatusRequest.h"
 
 namespace {
@@ -84,6 +85,7 @@ void RequestManager::Awake() {
 void RequestManager::Start() {
     requests = eng::Resources::LoadAll<RequestKingSO>("RequestKing");
     DropUnknownRequests();
+    DropUnmakeableRequests();
     GetRequest(4);
     if (contentRequest) {
         const std::vector<eng::Transform*> placed = contentRequest->transform().children();
@@ -363,6 +365,22 @@ void RequestManager::DropUnknownRequests() {
         });
         if (!request.modifiedRequestItems.empty()) return false;
         eng::Log::Warning("request '" + request.ID + "' asks for nothing; dropped");
+        return true;
+    });
+}
+
+void RequestManager::DropUnmakeableRequests() {
+    const MaterialController* field = MaterialController::Instance.get();
+    if (!DATA::d || !field) return;
+    const auto makeable = [field](const Storage& item) {
+        auto raw = DATA::d->FindMaterialAccordingHasilOlah(item);
+        return raw && field->PlacedCount(raw->materialType) > 0;
+    };
+    std::erase_if(DATA::d->playerData.requestData, [&](const RequestData& request) {
+        auto missing = std::ranges::find_if_not(request.modifiedRequestItems, makeable);
+        if (missing == request.modifiedRequestItems.end()) return false;
+        eng::Log::Warning("request '" + request.ID + "' asks for '" + missing->materialSO +
+                          "', which this world cannot make; replaced");
         return true;
     });
 }

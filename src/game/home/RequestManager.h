@@ -73,6 +73,9 @@ private:
     int World() const;
     // Drops saved requests whose id is not in the catalogue and items that name no product.
     void DropUnknownRequests();
+    // Drops saved requests asking for a product whose raw material this world's field never
+    // places (saved under an older catalogue); the start's draw replaces them.
+    void DropUnmakeableRequests();
     // The candidates whose id is not open yet.
     std::vector<std::shared_ptr<RequestKingSO>> Free(std::vector<std::shared_ptr<RequestKingSO>> list) const;
     std::shared_ptr<RequestKingSO> PickFree(std::vector<std::shared_ptr<RequestKingSO>> candidates) const;

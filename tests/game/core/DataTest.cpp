@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "LevelTable.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -137,6 +138,7 @@ TEST(DATA, ASecondHolderDestroysItselfAndTheFirstSurvivesSceneLoads) {
 
 TEST(DATA, DeveloperKeys) {
     Driver driver;
+    UseLevelTable(kRuleTestLevels);
     driver.LoadScene("MainWithUI");
     DATA& data = StartWithSave(driver, R"({"level":3,"currentScene":"MainWithUI"})");
     driver.Step();
@@ -169,12 +171,13 @@ TEST(DATA, ExperienceGainsAtMostOneLevelAndRespectsWorldCaps) {
         {2, 20, 0, 100, 20, 0},
         {3, 30, 0, 5, 30, 5},
         {0, 12, 0, 5, 12, 5},
-        // Past the end of the table the last entry (2943) holds.
+        // Past the end of the table the last entry (512) holds.
         {3, 150, 0, 5, 150, 5},
-        {3, 150, 2940, 5, 151, 0},
+        {3, 150, 510, 5, 151, 0},
     };
     for (auto c : cases) {
         Driver driver;
+        UseLevelTable(kRuleTestLevels);
         DATA& data = StartWithSave(driver, std::nullopt);
         int levelUps = 0;
         data.SetOnLevelUp([&] { ++levelUps; });

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "LevelTable.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Time.h"
@@ -39,7 +40,10 @@ eng::Json Saved() {
 // A mining world with its HUD over a record the test prepares before the scene starts.
 class MiningHudTest : public ::testing::Test {
 protected:
-    void SetUp() override { data = &driver.Spawn<DATA>("DATA"); }
+    void SetUp() override {
+        UseLevelTable(kRuleTestLevels);
+        data = &driver.Spawn<DATA>("DATA");
+    }
 
     void StartWorld() {
         data->CalculateNextExp();

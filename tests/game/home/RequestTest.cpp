@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelTable.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -248,7 +249,7 @@ TEST_F(Board, ClaimPaysExactlyItsRewardsOnceAndSaves) {
     const int coins = 6 * kBrickPrice;
     EXPECT_EQ(record.currency.coin, coins);
     EXPECT_EQ(record.currency.gem, 1);
-    EXPECT_EQ(record.exp, 5) << "experience is the reward value plus world - 1";
+    EXPECT_EQ(record.exp, 1) << "experience is the reward value plus world - 1";
     EXPECT_EQ(record.hasilOlah, (std::vector<Storage>{{"Iron Ingot", 1, true}}))
         << "an emptied stock entry goes";
     EXPECT_EQ(record.lifetimeStats.completeRequestCount, 1);
@@ -267,6 +268,28 @@ TEST_F(Board, ClaimPaysExactlyItsRewardsOnceAndSaves) {
     EXPECT_EQ(SavedRecord()["lifetimeStats"]["completeRequestCount"], 1);
 }
 
+TEST_F(Board, ClaimPaysExperienceOfItsRewardPlusTheWorldsOffset) {
+    UseLevelTable(std::vector<int>(40, 100));  // no claim here finishes a level
+    data.CalculateNextExp();
+    Open();
+    board->FindDefinition("Brick Pile")->reward = {{RewardType::Exp, "exp", 5}};
+    struct Case {
+        int world, level, exp;
+    } cases[] = {{1, 1, 5}, {2, 10, 6}, {3, 20, 7}};
+    for (auto [world, level, exp] : cases) {
+        record.playerWorld = world;
+        record.level = level;
+        record.exp = 0;
+        record.requestData = {{"Brick Pile", false, {{"Brick", 6, true}}}};
+        Stock("Brick", 6);
+        board->Init(false);
+        driver.Step();
+        ASSERT_TRUE(driver.PressButton(CardPath("Brick Pile") + "/Parent")) << "world " << world;
+        EXPECT_EQ(record.exp, exp) << "world " << world;
+        driver.Advance(1);
+    }
+}
+
 TEST_F(Board, CardsSlideInOneAfterAnother) {
     Open();
     const auto open = board->CurrentRequest();
@@ -280,6 +303,29 @@ TEST_F(Board, CardsSlideInOneAfterAnother) {
     driver.Advance(1);
     for (size_t i = 0; i < open.size(); ++i) EXPECT_FLOAT_EQ(offset(i), 0) << open[i].ID;
     EXPECT_EQ(board->indexRequestYangDiremove, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A save from an older catalogue may hold a request the world's field cannot supply.
+TEST(RequestBoardInWorld, ASavedRequestItsWorldCannotMakeIsReplacedByAFreshDraw) {
+    Driver driver;
+    eng::Files::WriteAtomic(DATA::SavePath(), R"({"level":3,"playerWorld":1,"requestData":[
+        {"ID":"Armory","isOriginal":false,"modifiedRequestItems":[{"materialSO":"Titanium Ingot","amount":2,"isHasilOlah":true}]},
+        {"ID":"Brick Pile","isOriginal":false,"modifiedRequestItems":[{"materialSO":"Brick","amount":3,"isHasilOlah":true}]}]})");
+    DATA& data = driver.Spawn<DATA>("DATA");
+    driver.LoadScene("Gameplay 1");
+    driver.Step();
+
+    EXPECT_TRUE(driver.LogContains(
+        "request 'Armory' asks for 'Titanium Ingot', which this world cannot make; replaced"));
+    const auto& open = data.playerData.requestData;
+    ASSERT_EQ(open.size(), 4u) << "the start's draw fills the board again";
+    EXPECT_EQ(open[0], (RequestData{"Brick Pile", false, {{"Brick", 3, true}}})) << "a makeable one stays";
+    EXPECT_TRUE(std::ranges::none_of(open, [](const RequestData& r) { return r.ID == "Armory"; }));
+    EXPECT_EQ(SavedRecord()["requestData"], eng::Json(open));
 }
 
 }  // namespace

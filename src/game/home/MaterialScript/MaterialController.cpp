@@ -218,6 +218,31 @@ eng::GameObject* MaterialController::RootOf(MaterialType type) const {
     return root && *root ? root->get() : rootMaterial.get();
 }
 
+int MaterialController::PlacedCount(MaterialType type) const {
+    switch (type) {
+        case MaterialType::Wood:
+            return woodMaterial;
+        case MaterialType::Stone:
+            return stoneMaterial;
+        case MaterialType::Copper:
+            return copperMaterial;
+        case MaterialType::Iron:
+            return ironMaterial;
+        case MaterialType::Gold:
+            return goldMaterial;
+        case MaterialType::Titanium:
+            return titaniumMaterial;
+        case MaterialType::Diamond:
+            return diamondMaterial;
+        case MaterialType::Coral:
+            return coralMaterial;
+        case MaterialType::Obsidian:
+            return obsidianMaterial;
+        default:
+            return 0;
+    }
+}
+
 eng::Vector3 MaterialController::PlayerPosition() const {
     return player ? player->transform().position() : eng::Vector3(0);
 }

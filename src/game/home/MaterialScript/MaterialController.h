@@ -74,6 +74,8 @@ public:
     void PrintGroupedPositions() const;
     // The parent of the nodes of a kind: `rootMaterial` for a kind without its own.
     eng::GameObject* RootOf(MaterialType type) const;
+    // How many nodes of a kind the field is set to place.
+    int PlacedCount(MaterialType type) const;
 
     void GenerateRandomPositions();
     void SpawnMaterials();
