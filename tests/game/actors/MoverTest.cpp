@@ -277,6 +277,7 @@ TEST_F(Mover, MeleeDashCarriesAHitboxRangedOnlyPushes) {
     weapon->projectile = "Mover Hitbox";
     weapon->damage = 7;
     sheet->weapon = weapon;
+    sheet->talentDamage = 12;
     mover->dashCooldown = 0;
     for (auto type : {WeaponSO::WeaponType::Melee, WeaponSO::WeaponType::Ranged}) {
         bool melee = type == WeaponSO::WeaponType::Melee;
@@ -289,7 +290,7 @@ TEST_F(Mover, MeleeDashCarriesAHitboxRangedOnlyPushes) {
         Hitbox* hit = player->GetComponentInChildren<Hitbox>();
         ASSERT_EQ(hit != nullptr, melee);
         if (hit) {
-            EXPECT_EQ(hit->damage, 7);
+            EXPECT_EQ(hit->damage, 12) << "the sheet's talent damage, not the asset's";
             EXPECT_FALSE(hit->critical);
             EXPECT_EQ(hit->transform().parent(), &player->transform());
         }

@@ -119,7 +119,7 @@ eng::Task TolvaneMover::DashRoutine() {
     const auto& weapon = playerData->weapon;
     if (weapon && weapon->weaponType == WeaponSO::WeaponType::Melee)
         if (auto* attack = GetComponent<AttackSystem>())
-            if (eng::GameObject* hit = attack->SpawnHitBox(weapon->damage, kDashHitTime, false))
+            if (eng::GameObject* hit = attack->SpawnHitBox(playerData->talentDamage, kDashHitTime, false))
                 hit->transform().SetParent(&transform());
     if (_humanoidAnimationManager) _humanoidAnimationManager->PlayAnimation("Dash");
     if (_rbd) _rbd->AddForce(transform().forward() * kDashImpulse, eng::ForceMode::Impulse);
