@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +36,9 @@ using TolvaneEngine::TolvaneMover;
 
 namespace {
 
-constexpr int kPlayerLayer = TolvaneMover::kPlayerLayer;
+// The player's layer and the layers a dash passes through, as the project settings number them.
+constexpr int kPlayerLayer = 11;
+constexpr std::array<int, 3> kDashThroughLayers{10, 6, 9};
 
 // The player's animator and the humanoid animation manager driving it by the controller's names.
 HumanoidAnimationManager& AddHumanoidAnimation(eng::GameObject& go) {
@@ -78,12 +81,12 @@ struct PlayerRig {
 
     eng::Vector3 Position() const { return player->transform().position(); }
     bool DashLayersIgnored() const {
-        return std::ranges::all_of(TolvaneMover::kDashThroughLayers, [](int layer) {
+        return std::ranges::all_of(kDashThroughLayers, [](int layer) {
             return eng::Physics::GetIgnoreLayerCollision(kPlayerLayer, layer);
         });
     }
     bool AnyDashLayerIgnored() const {
-        return std::ranges::any_of(TolvaneMover::kDashThroughLayers, [](int layer) {
+        return std::ranges::any_of(kDashThroughLayers, [](int layer) {
             return eng::Physics::GetIgnoreLayerCollision(kPlayerLayer, layer);
         });
     }
