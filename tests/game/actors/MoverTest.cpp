@@ -235,6 +235,25 @@ TEST_F(Mover, AimingSlowsTimeAndTurnsWithoutMoving) {
     EXPECT_FALSE(mover->dashIndicator->activeSelf());
 }
 
+TEST_F(Mover, AimingStopsAWalkingPlayerAndKeepsItsFall) {
+    channel->OnJoystickUpdated({1, 0});
+    driver.Advance(0.2f);
+    ASSERT_NEAR(body->velocity().x, 10 * mover->speedMultipler, 1e-4);
+    body->SetVelocity({body->velocity().x, -3, 0});
+    const eng::Vector3 start = Position();
+
+    channel->OnPrepareDash();
+    channel->OnJoystickUpdated({0, 1});
+    driver.Advance(1);  // a quarter second of slowed game time
+
+    EXPECT_NEAR(Position().x, start.x, 1e-5);
+    EXPECT_NEAR(Position().z, start.z, 1e-5);
+    EXPECT_EQ(body->velocity().x, 0);
+    EXPECT_EQ(body->velocity().z, 0);
+    EXPECT_FLOAT_EQ(body->velocity().y, -3) << "the vertical speed is the body's own";
+    EXPECT_NEAR(player->transform().forward().z, 1, 1e-4) << "aiming still turns the player";
+}
+
 TEST_F(Mover, DashBurstsForwardFor300MillisecondsThenCoolsDown) {
     sheet->shadowStepDamage = 2.5f;
     Aim({1, 0});

@@ -81,7 +81,10 @@ void TolvaneMover::FixedUpdate() {
     if (!inputChannel->IsActive) return;
     if (isDashing) {
         if (_humanoidAnimationManager) _humanoidAnimationManager->PlayMove(0.0f);
-    } else if (!inputChannel->IsDashing) {
+    } else if (inputChannel->IsDashing) {
+        // Aiming holds the player where it stands; only the facing turns.
+        if (_rbd) _rbd->SetVelocity({0, _rbd->velocity().y, 0});
+    } else {
         if (!IsZero(_currentInputVector)) Face(_currentInputVector);
         if (_humanoidAnimationManager) _humanoidAnimationManager->PlayMove(lastMoveDir);
         // The vertical speed is the body's own: gravity keeps working while the player walks.
