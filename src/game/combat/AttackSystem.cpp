@@ -129,7 +129,7 @@ eng::Task AttackSystem::StartCombo() {
         currentTarget = targetSystem->currentTarget;
         if (animator) animator->CrossFadeInFixedTime(step.animationName, fadeTime);
         PlaySwingSound(*weapon);
-        const StepHit hit = RollStepHit(*weapon);
+        const StepHit hit = RollStepHit();
         if (weapon->weaponType == WeaponSO::WeaponType::Melee)
             StartTask(MeeleAttack(step.waitTime, hit.damage, hit.critical, kMeleeHitTime));
         else
@@ -155,8 +155,9 @@ void AttackSystem::TimeSteps() {
     }
 }
 
-AttackSystem::StepHit AttackSystem::RollStepHit(const WeaponSO& weapon) const {
-    const int base = eng::Mathf::RoundToInt(playerData->damageBoost * static_cast<float>(weapon.damage));
+AttackSystem::StepHit AttackSystem::RollStepHit() const {
+    const int base =
+        eng::Mathf::RoundToInt(playerData->damageBoost * static_cast<float>(playerData->talentDamage));
     StepHit hit{eng::Mathf::RoundToInt(static_cast<float>(base) * playerData->currentShadowStepDamage),
                 false};
     hit.critical = eng::Random::value() < playerData->criticalChance;

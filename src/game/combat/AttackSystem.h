@@ -75,7 +75,7 @@ private:
         bool critical;
     };
     void TimeSteps();
-    StepHit RollStepHit(const WeaponSO& weapon) const;
+    StepHit RollStepHit() const;
     void PlaySwingSound(const WeaponSO& weapon) const;
     void LifeStealFrom(int damage);
     void SpawnEffect(const std::string& prefab);

@@ -106,10 +106,12 @@ bool HealthSystem::TakeDamage(int damage, bool crit, bool firstDamage) {
     bool miss = false;
     if (onPlayer && playerData) {
         miss = eng::Random::value() < playerData->evasion;
+        // Outside [0, 1] a reduction would add to the hit or turn it into a heal.
+        const float reduction = std::clamp(playerData->damageReduction, 0.0f, 1.0f);
         if (miss)
             damage = 0;
         else
-            damage -= static_cast<int>(playerData->damageReduction * static_cast<float>(damage));
+            damage -= static_cast<int>(reduction * static_cast<float>(damage));
     }
     Play(takeDamageSFX);
     Spawn(takeDamageFX);

@@ -50,8 +50,7 @@ void PlayerSO::LoadStats() {
     ApplyTalent(*catalogue, "Capacity", capacityBag);
     ApplyTalent(*catalogue, "Forge Time", forgeTime);
     ApplyTalent(*catalogue, "Amount Pick", amountPick);
-    // This rewrites the shared weapon asset: it keeps the damage after the weapon is put away.
-    if (weapon) ApplyTalent(*catalogue, "Damage", weapon->damage);
+    ApplyTalent(*catalogue, "Damage", talentDamage);
 }
 
 #define READ(field) sheet.field = json.value(#field, sheet.field)

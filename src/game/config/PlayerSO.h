@@ -13,6 +13,9 @@ struct PlayerSO {
     int amountPick = 0;
     std::shared_ptr<WeaponSO> weapon;  // the weapon or tool in hand; the asset names it by path
     int weaponDamage = 0;
+    // What the "Damage" talent makes of any weapon in hand: the base damage of combo steps,
+    // counter-hits and dash hits. Kept here so that the shared weapon assets never change.
+    int talentDamage = 0;
     int currentHealth = 0;  // 0 or less: the player is down
     bool canMove = false;
     float criticalChance = 0;
@@ -46,8 +49,8 @@ struct PlayerSO {
     int fatefulCount = 0;
     float shadowStepDamage = 1;
 
-    // Rebuilds the base stats and the damage of the weapon in hand from the talent catalogue
-    // ("Talent/Talent") and the player's owned talent levels. The combat modifiers are left alone.
+    // Rebuilds the base stats and the talent damage from the talent catalogue ("Talent/Talent")
+    // and the player's owned talent levels. The combat modifiers are left alone.
     void LoadStats();
 };
 

@@ -24,7 +24,7 @@ struct WeaponSO {
     std::string icon;
     int price = 0;
     WeaponType weaponType = WeaponType::Melee;
-    int damage = 0;  // rewritten by PlayerSO::LoadStats for the weapon in hand
+    int damage = 0;  // as in the asset; the hits of the weapon in hand take the sheet's talentDamage
     float range = 1;
     float attackSpeed = 1;
     std::string animatorOverride;

@@ -212,6 +212,31 @@ TEST(UIJoystick, TheDashButtonAimsFromItsOwnTouchAndDashesOnRelease) {
     EXPECT_FALSE(rig.joystick->dashTouching);
 }
 
+TEST(UIJoystick, AimingWithASecondFingerLeavesTheHeldStickAlone) {
+    JoystickRig rig;
+    rig.channel->DashReady = true;
+    const Vector2 held = kStickTouch + Vector2(40, 0);
+    rig.driver.PointerDown(kStickTouch, 0);
+    rig.driver.PointerDrag(held, 0);
+    rig.driver.Step();
+    rig.driver.PointerDown(kDashButton, 1);
+    rig.Clear();
+    rig.driver.Step();
+    EXPECT_EQ(rig.updates, (std::vector<Vector2>{{0.8f, 0}, {0, 0}}))
+        << "the stick from its own centre, then the aim from the button's";
+    EXPECT_EQ(rig.KnobPosition(), held);
+
+    rig.driver.PointerUp(kDashButton, 1);
+    rig.Clear();
+    rig.driver.Step();
+    EXPECT_EQ(rig.updates, std::vector<Vector2>{Vector2(0.8f, 0)}) << "the stick still walks right";
+    EXPECT_EQ(rig.KnobPosition(), held);
+
+    rig.driver.PointerUp(held, 0);
+    EXPECT_EQ(rig.KnobPosition(), kStickTouch) << "the knob goes back to the stick's centre";
+    EXPECT_EQ(rig.BasePosition(), kStickTouch);
+}
+
 TEST(UIJoystick, ADashThatIsNotReadyNeitherAimsNorDashes) {
     JoystickRig rig;
     GameObject& sounds = rig.driver.Spawn("SFXManager");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,7 +36,9 @@ using TolvaneEngine::TolvaneMover;
 
 namespace {
 
-constexpr int kPlayerLayer = TolvaneMover::kPlayerLayer;
+// The player's layer and the layers a dash passes through, as the project settings number them.
+constexpr int kPlayerLayer = 11;
+constexpr std::array<int, 3> kDashThroughLayers{10, 6, 9};
 
 // The player's animator and the humanoid animation manager driving it by the controller's names.
 HumanoidAnimationManager& AddHumanoidAnimation(eng::GameObject& go) {
@@ -78,12 +81,12 @@ struct PlayerRig {
 
     eng::Vector3 Position() const { return player->transform().position(); }
     bool DashLayersIgnored() const {
-        return std::ranges::all_of(TolvaneMover::kDashThroughLayers, [](int layer) {
+        return std::ranges::all_of(kDashThroughLayers, [](int layer) {
             return eng::Physics::GetIgnoreLayerCollision(kPlayerLayer, layer);
         });
     }
     bool AnyDashLayerIgnored() const {
-        return std::ranges::any_of(TolvaneMover::kDashThroughLayers, [](int layer) {
+        return std::ranges::any_of(kDashThroughLayers, [](int layer) {
             return eng::Physics::GetIgnoreLayerCollision(kPlayerLayer, layer);
         });
     }
@@ -232,6 +235,25 @@ TEST_F(Mover, AimingSlowsTimeAndTurnsWithoutMoving) {
     EXPECT_FALSE(mover->dashIndicator->activeSelf());
 }
 
+TEST_F(Mover, AimingStopsAWalkingPlayerAndKeepsItsFall) {
+    channel->OnJoystickUpdated({1, 0});
+    driver.Advance(0.2f);
+    ASSERT_NEAR(body->velocity().x, 10 * mover->speedMultipler, 1e-4);
+    body->SetVelocity({body->velocity().x, -3, 0});
+    const eng::Vector3 start = Position();
+
+    channel->OnPrepareDash();
+    channel->OnJoystickUpdated({0, 1});
+    driver.Advance(1);  // a quarter second of slowed game time
+
+    EXPECT_NEAR(Position().x, start.x, 1e-5);
+    EXPECT_NEAR(Position().z, start.z, 1e-5);
+    EXPECT_EQ(body->velocity().x, 0);
+    EXPECT_EQ(body->velocity().z, 0);
+    EXPECT_FLOAT_EQ(body->velocity().y, -3) << "the vertical speed is the body's own";
+    EXPECT_NEAR(player->transform().forward().z, 1, 1e-4) << "aiming still turns the player";
+}
+
 TEST_F(Mover, DashBurstsForwardFor300MillisecondsThenCoolsDown) {
     sheet->shadowStepDamage = 2.5f;
     Aim({1, 0});
@@ -277,6 +299,7 @@ TEST_F(Mover, MeleeDashCarriesAHitboxRangedOnlyPushes) {
     weapon->projectile = "Mover Hitbox";
     weapon->damage = 7;
     sheet->weapon = weapon;
+    sheet->talentDamage = 12;
     mover->dashCooldown = 0;
     for (auto type : {WeaponSO::WeaponType::Melee, WeaponSO::WeaponType::Ranged}) {
         bool melee = type == WeaponSO::WeaponType::Melee;
@@ -289,7 +312,7 @@ TEST_F(Mover, MeleeDashCarriesAHitboxRangedOnlyPushes) {
         Hitbox* hit = player->GetComponentInChildren<Hitbox>();
         ASSERT_EQ(hit != nullptr, melee);
         if (hit) {
-            EXPECT_EQ(hit->damage, 7);
+            EXPECT_EQ(hit->damage, 12) << "the sheet's talent damage, not the asset's";
             EXPECT_FALSE(hit->critical);
             EXPECT_EQ(hit->transform().parent(), &player->transform());
         }

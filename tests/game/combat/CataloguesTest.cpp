@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/testing/Driver.h"
 #include "game/combat/RES.h"
+#include "game/combat/WeaponSystem.h"
 #include "game/config/EnemySO.h"
 #include "game/config/MaterialSO.h"
 #include "game/config/RelicSO.h"
@@ -52,7 +54,7 @@ TEST(LoadStats, WithoutOwnedTalentsEveryStatIsTheCatalogueBase) {
     driver.Spawn<DATA>("DATA");
     auto sheet = RES::PlayerData();
     ASSERT_TRUE(sheet && sheet->weapon);
-    sheet->maxHealth = sheet->capacityBag = sheet->amountPick = sheet->weapon->damage = -1;
+    sheet->maxHealth = sheet->capacityBag = sheet->amountPick = sheet->talentDamage = -1;
     sheet->moveSpeed = sheet->forgeTime = -1;
 
     sheet->LoadStats();
@@ -64,7 +66,7 @@ TEST(LoadStats, WithoutOwnedTalentsEveryStatIsTheCatalogueBase) {
     EXPECT_EQ(sheet->capacityBag, static_cast<int>(base("Capacity")));
     EXPECT_FLOAT_EQ(sheet->forgeTime, base("Forge Time"));
     EXPECT_EQ(sheet->amountPick, static_cast<int>(base("Amount Pick")));
-    EXPECT_EQ(sheet->weapon->damage, static_cast<int>(base("Damage")));
+    EXPECT_EQ(sheet->talentDamage, static_cast<int>(base("Damage")));
 }
 
 TEST(LoadStats, OwnedLevelsAddTruncatedBonusesOnTopOfTruncatedBases) {
@@ -87,30 +89,61 @@ TEST(LoadStats, OwnedLevelsAddTruncatedBonusesOnTopOfTruncatedBases) {
     EXPECT_EQ(sheet->capacityBag, 24);
     EXPECT_FLOAT_EQ(sheet->forgeTime, 1.5f);
     EXPECT_EQ(sheet->amountPick, 1);
-    EXPECT_EQ(sheet->weapon->damage, 9);
+    EXPECT_EQ(sheet->talentDamage, 9);
     EXPECT_EQ(sheet->criticalChance, criticalChance) << "combat modifiers are left alone";
 
     sheet->LoadStats();
     EXPECT_EQ(sheet->maxHealth, 40) << "a rebuild starts from the base again";
 }
 
-TEST(LoadStats, SwitchingWeaponsKeepsTheNewDamageUntilTheNextRebuild) {
+TEST(LoadStats, TheDamageTalentGoesWithEveryWeaponInHand) {
     Driver driver;
+    driver.Spawn<DATA>("DATA");
+    Own("Damage", 10);
+    auto& hands = driver.Spawn<WeaponSystem>("Player");
+    driver.Step();
     auto sheet = RES::PlayerData();
     auto mining = eng::Resources::Load<WeaponSO>("Cobbleton/Mining");
     auto fight = eng::Resources::Load<WeaponSO>("Cobbleton/Fight");
     ASSERT_TRUE(mining && fight);
-    const int baseDamage = static_cast<int>(Talents()->FindTalent("Damage")->baseValue);
-    fight->damage = baseDamage + 40;
-    sheet->weapon = mining;
+    hands.ChangeWeapon(mining, false);
     sheet->LoadStats();
+    EXPECT_EQ(sheet->talentDamage, 15);  // base 5 and 1 for each of the 10 levels
 
-    sheet->weapon = fight;
-    EXPECT_EQ(fight->damage, baseDamage + 40);
-    EXPECT_EQ(mining->damage, baseDamage) << "the shared asset keeps the rewritten damage";
-
+    hands.ChangeWeapon(fight, false);
+    EXPECT_EQ(sheet->weapon, fight);
+    EXPECT_EQ(sheet->talentDamage, 15) << "the fight tool keeps the talent";
     sheet->LoadStats();
-    EXPECT_EQ(fight->damage, baseDamage);
+    EXPECT_EQ(sheet->talentDamage, 15);
+    hands.ChangeWeapon(mining, false);
+    EXPECT_EQ(sheet->talentDamage, 15);
+}
+
+TEST(LoadStats, LeavesEveryWeaponAssetAsInItsFile) {
+    Driver driver;
+    driver.Spawn<DATA>("DATA");
+    Own("Damage", 10);
+    auto sheet = RES::PlayerData();
+    struct Asset {
+        std::string path;
+        std::shared_ptr<WeaponSO> weapon;
+    };
+    std::vector<Asset> assets;
+    for (const char* folder : {"Cobbleton", "Pickaxe"})
+        for (auto& weapon : eng::Resources::LoadAll<WeaponSO>(folder))
+            assets.push_back({std::string(folder) + "/" + weapon->name, weapon});
+    ASSERT_GE(assets.size(), 4u);
+
+    for (const Asset& inHand : assets) {
+        sheet->weapon = inHand.weapon;
+        sheet->LoadStats();
+        for (const Asset& asset : assets) {
+            const auto file = eng::Resources::ReadJson(asset.path);
+            ASSERT_TRUE(file) << asset.path;
+            EXPECT_EQ(asset.weapon->damage, file->value("damage", 0))
+                << asset.path << " with " << inHand.path << " in hand";
+        }
+    }
 }
 
 TEST(LoadStats, MissingPiecesAreSkippedAndTheRestIsRebuilt) {

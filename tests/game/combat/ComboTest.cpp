@@ -97,7 +97,7 @@ struct ComboRig {
 
     explicit ComboRig(std::vector<std::string> steps = {"Attack1", "Attack2"}) {
         RegisterFixturePrefabs();
-        weapon->damage = 5;
+        sheet->talentDamage = 5;  // the weapon's own damage stays 0: hits take the sheet's
         weapon->range = 2;
         weapon->offsetTime = 0.5f;
         weapon->projectile = "TestHitbox";
@@ -203,7 +203,7 @@ TEST(AttackSystem, StepTimingFollowsTheClipTheWeaponAndTrees) {
 TEST(AttackSystem, StepDamageRoundsHalvesToEvenAndADashBoostsOneStep) {
     struct Case {
         std::string name;
-        int weaponDamage;
+        int talentDamage;
         float damageBoost, shadowStep, criticalChance, criticalDamage;
         int first;
         bool critical;
@@ -219,7 +219,7 @@ TEST(AttackSystem, StepDamageRoundsHalvesToEvenAndADashBoostsOneStep) {
     };
     for (const Case& c : cases) {
         ComboRig rig;
-        rig.weapon->damage = c.weaponDamage;
+        rig.sheet->talentDamage = c.talentDamage;
         rig.sheet->damageBoost = c.damageBoost;
         rig.sheet->currentShadowStepDamage = c.shadowStep;
         rig.sheet->criticalChance = c.criticalChance;
@@ -345,7 +345,7 @@ TEST(AttackSystem, LifestealHealsOnEverySwingBelowFullHealth) {
         ComboRig rig;
         auto& health = rig.player->AddComponent<HealthSystem>();
         rig.driver.Step(1, kMillisecond);
-        rig.weapon->damage = 5;  // the health start-up rebuilt the sheet
+        rig.sheet->talentDamage = 5;  // the health start-up rebuilt the sheet
         rig.sheet->damageBoost = 1.5f;
         rig.sheet->lifesteal = 0.1f;
         health.health = health.maxHealth - c.belowMax;

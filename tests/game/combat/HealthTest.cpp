@@ -266,6 +266,27 @@ TEST(HealthSystem, ResolvesEachHitByTheOwnersModifiers) {
     }
 }
 
+TEST(HealthSystem, DamageReductionRemovesNoneToAllOfAHit) {
+    struct Case {
+        float reduction;
+        int health;
+    } cases[] = {
+        {-0.5f, 90},                                     // never adds to the hit
+        {0, 90},     {0.5f, 95}, {1, 100}, {1.5f, 100},  // never heals
+    };
+    for (const Case& c : cases) {
+        Driver driver;
+        auto sheet = RES::PlayerData();
+        HealthSystem& player = MakeOwner(driver, {.tag = "Player"});
+        sheet->evasion = 0;
+        sheet->damageReduction = c.reduction;
+        player.health = 100;
+
+        EXPECT_FALSE(player.TakeDamage(10)) << "reduction " << c.reduction;
+        EXPECT_EQ(player.health, c.health) << "reduction " << c.reduction;
+    }
+}
+
 TEST(HealthSystem, ALethalHitKillsAndTheDeadTakeNoMoreHits) {
     Driver driver;
     HealthSystem& enemy = MakeOwner(driver, {.name = "Boss"});

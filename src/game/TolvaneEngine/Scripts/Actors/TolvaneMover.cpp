@@ -81,7 +81,10 @@ void TolvaneMover::FixedUpdate() {
     if (!inputChannel->IsActive) return;
     if (isDashing) {
         if (_humanoidAnimationManager) _humanoidAnimationManager->PlayMove(0.0f);
-    } else if (!inputChannel->IsDashing) {
+    } else if (inputChannel->IsDashing) {
+        // Aiming holds the player where it stands; only the facing turns.
+        if (_rbd) _rbd->SetVelocity({0, _rbd->velocity().y, 0});
+    } else {
         if (!IsZero(_currentInputVector)) Face(_currentInputVector);
         if (_humanoidAnimationManager) _humanoidAnimationManager->PlayMove(lastMoveDir);
         // The vertical speed is the body's own: gravity keeps working while the player walks.
@@ -119,7 +122,7 @@ eng::Task TolvaneMover::DashRoutine() {
     const auto& weapon = playerData->weapon;
     if (weapon && weapon->weaponType == WeaponSO::WeaponType::Melee)
         if (auto* attack = GetComponent<AttackSystem>())
-            if (eng::GameObject* hit = attack->SpawnHitBox(weapon->damage, kDashHitTime, false))
+            if (eng::GameObject* hit = attack->SpawnHitBox(playerData->talentDamage, kDashHitTime, false))
                 hit->transform().SetParent(&transform());
     if (_humanoidAnimationManager) _humanoidAnimationManager->PlayAnimation("Dash");
     if (_rbd) _rbd->AddForce(transform().forward() * kDashImpulse, eng::ForceMode::Impulse);

@@ -93,7 +93,7 @@ void UIJoystick::TouchUp(const eng::PointerEventData& eventData) {
 void UIJoystick::DashTouchDown(const eng::PointerEventData& eventData) {
     dashTouching = true;
     inputChannel->OnPrepareDash();
-    _neutralPosition = eventData.position;
+    _dashNeutralPosition = eventData.position;
     _dashPointerPosition = eventData.position;
     _dashTouchTime = 0;
 }
@@ -103,7 +103,7 @@ void UIJoystick::DashTouchDrag(const eng::PointerEventData& eventData) {
 }
 
 void UIJoystick::DashTouchStay() {
-    _joystickValue = StickValue(StickOffset(_dashPointerPosition));
+    _joystickValue = StickValue(StickOffset(_dashPointerPosition, _dashNeutralPosition));
     _dashTouchTime += eng::Time::unscaledDeltaTime;
     if (AnyAxisEnabled()) inputChannel->OnJoystickUpdated(_joystickValue);
     if (_dashTouchTime > kDashHoldLimit) DashTouchUp();
@@ -128,8 +128,8 @@ void UIJoystick::InputChannelOnSetActiveInput(bool active) {
     gameObject().SetActive(active);
 }
 
-eng::Vector2 UIJoystick::StickOffset(eng::Vector2 pointer) const {
-    eng::Vector2 offset = pointer - _neutralPosition;
+eng::Vector2 UIJoystick::StickOffset(eng::Vector2 pointer, eng::Vector2 centre) const {
+    eng::Vector2 offset = pointer - centre;
     if (glm::length(offset) > _maxRange) offset = glm::normalize(offset) * _maxRange;
     if (!_horizontalAxisEnabled) offset.x = 0;
     if (!_verticalAxisEnabled) offset.y = 0;
@@ -147,7 +147,7 @@ float UIJoystick::EvaluateInputValue(float offset) const {
 }
 
 void UIJoystick::CalculateAndUpdateInput() {
-    eng::Vector2 offset = StickOffset(_pointerPosition);
+    eng::Vector2 offset = StickOffset(_pointerPosition, _neutralPosition);
     _joystickValue = StickValue(offset);
     _newJoystickPosition = eng::Vector3(_neutralPosition + offset, 0);
     if (_isCenterDynamic) {

@@ -50,7 +50,7 @@ private:
     // Aiming releases itself after this many seconds of real time.
     static constexpr float kDashHoldLimit = 2.0f;
 
-    eng::Vector2 StickOffset(eng::Vector2 pointer) const;
+    eng::Vector2 StickOffset(eng::Vector2 pointer, eng::Vector2 centre) const;
     eng::Vector2 StickValue(eng::Vector2 offset) const;
     float EvaluateInputValue(float offset) const;
     bool AnyAxisEnabled() const { return _horizontalAxisEnabled || _verticalAxisEnabled; }
@@ -63,7 +63,10 @@ private:
 
     eng::Ref<eng::RectTransform> _knobTransform;
     float _initialOpacity = 1;
-    eng::Vector2 _neutralPosition{0.0f};
+    eng::Vector2 _neutralPosition{0.0f};  // the stick's centre
+    // The dash button's own press point, so that aiming with a second finger leaves the stick's
+    // centre alone.
+    eng::Vector2 _dashNeutralPosition{0.0f};
     eng::Vector2 _startTouchPosition{0.0f};
     eng::Vector3 _newJoystickPosition{0.0f};
     eng::Vector2 _joystickValue{0.0f};
