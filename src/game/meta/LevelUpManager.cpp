@@ -15,6 +15,7 @@
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/BaseCampManager.h"
+#include "game/meta/WeaponManager.h"
 
 namespace {
 
@@ -195,6 +196,8 @@ eng::Task LevelUpManager::ClaimSteps() {
     PanelLevelUp(false);
     co_await eng::Delay(kAfterCloseMilliseconds);
     if (BaseCampManager::Instance) BaseCampManager::Instance->LevelUpPlayerPub();
+    // The pickaxe menu offers what the level made available.
+    if (Nimbrel::WeaponManager::Instance) Nimbrel::WeaponManager::Instance->Init();
     claiming = false;
     if (waitingLevels.empty()) co_return;
     const int next = waitingLevels.front();

@@ -22,6 +22,7 @@
 #include "game/scenes/ProductFragmentPrefab.h"
 #include "game/scenes/ProductPrefabs.h"
 #include "game/scenes/RequestBoardPrefab.h"
+#include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
 
 void GameScenes::RegisterAll() {
@@ -50,4 +51,5 @@ void GameScenes::RegisterAll() {
     ProductPrefabs::Register();
     ProductFragmentPrefab::Register();
     RequestBoardPrefab::Register();
+    WeaponMenuPrefab::Register();
 }

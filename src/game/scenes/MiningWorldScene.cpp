@@ -13,22 +13,23 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
-#include "game/meta/WeaponManager.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/MaterialFieldBuilder.h"
+#include "game/scenes/WeaponMenuPrefab.h"
 
 void MiningWorldScene::Build(eng::Scene& scene, int world) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
-    scene.Create("WeaponManager").AddComponent<WeaponManager>();
     scene.Create("EventSystem").AddComponent<eng::EventSystem>();
     auto& canvas = scene.Create("Canvas");
     canvas.AddComponent<eng::Canvas>();
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
-    if (eng::GameObject* hud = eng::Instantiate("HUD", &canvas.transform())) hud->SetName("HUD");
+    eng::GameObject* hud = eng::Instantiate("HUD", &canvas.transform());
+    if (hud) hud->SetName("HUD");
     if (eng::GameObject* board = eng::Instantiate("Request Board", &canvas.transform()))
         board->SetName("RequestBoard");
+    if (hud) WeaponMenuPrefab::Place(canvas, *hud);
     GameplayHubBuilder::Build(scene, canvas);
 
     // An isometric view: the camera looks at the origin, or follows the player once there is one.
@@ -67,4 +68,6 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
         forge->SetName("Forge");
 
     MaterialFieldBuilder::Build(scene, world, ground);
+    // Last, so its pop-up shows over every panel.
+    if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -4,65 +4,59 @@
 
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/Notice.h"
 #include "game/scenes/UiWidgets.h"
 
 namespace {
 
-using UiWidgets::Child;
+using namespace UiWidgets;
 
+constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kOkButton{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kCancelButton{0.62f, 0.28f, 0.26f, 1};
-
-eng::Text& Label(eng::GameObject& parent, std::string name, std::string text, float fontSize) {
-    auto& label = Child(parent, std::move(name)).AddComponent<eng::Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    return label;
-}
-
-eng::GameObject& ButtonObject(eng::GameObject& parent, std::string name, eng::Color color) {
-    auto& object = Child(parent, std::move(name));
-    object.AddComponent<eng::Image>().color = color;
-    object.AddComponent<eng::Button>();
-    return object;
-}
+constexpr eng::Vector2 kPopupSize{460, 280};
+constexpr eng::Vector2 kButtonSize{180, 60};
 
 eng::GameObject& Panel(eng::GameObject& parent, std::string name) {
-    auto& panel = Child(parent, std::move(name));
-    panel.AddComponent<eng::Image>().color = kPanel;
-    Label(panel, "Text_Title", "Notice!", 32);
-    Label(panel, "Text_Info", "", 24);
+    auto& panel = Widget(parent, std::move(name), kCenter, {0, 0}, kPopupSize);
+    Picture(panel, kPanel);
+    Label(panel, "Text_Title", kTop, {0, -20}, {420, 44}, 32, "Notice!");
+    Label(panel, "Text_Info", kCenter, {0, 20}, {420, 80}, 24);
     return panel;
+}
+
+eng::GameObject& PopupButton(eng::GameObject& popup, std::string name, eng::Vector2 position,
+                             eng::Color color) {
+    return ButtonWidget(popup, std::move(name), kBottom, position, kButtonSize, color);
 }
 
 void BuildMessage(eng::GameObject& root) {
     auto& popup = Panel(root, "Popup");
-    Label(ButtonObject(popup, "Button_Ok", kOkButton), "Text", "OK", 24);
-    auto& icon = Child(popup, "icon");
+    Label(PopupButton(popup, "Button_Ok", {0, 24}, kOkButton), "Text", kCenter, {0, 0}, kButtonSize, 24,
+          "OK");
+    auto& icon = Widget(popup, "icon", kCenter, {0, 20}, {64, 64});
     icon.AddComponent<eng::Image>();
     icon.SetActive(false);
 }
 
 void BuildConfirmation(eng::GameObject& root) {
     auto& popup = Panel(root, "PopupConfirmRefund");
-    Label(ButtonObject(popup, "Button_Cancel", kCancelButton), "Text", "Cancel", 24);
-    auto& groupCash = Child(ButtonObject(popup, "Button_Ok", kOkButton), "GroupCash");
-    Label(groupCash, "Text_Price", "", 24);  // the price label must stay the first child
-    Child(groupCash, "Image").AddComponent<eng::Image>();
+    Label(PopupButton(popup, "Button_Cancel", {-100, 24}, kCancelButton), "Text", kCenter, {0, 0},
+          kButtonSize, 24, "Cancel");
+    auto& ok = PopupButton(popup, "Button_Ok", {100, 24}, kOkButton);
+    auto& groupCash = Child(ok, "GroupCash");
+    Stretch(groupCash);
+    // The price label must stay the first child.
+    Label(groupCash, "Text_Price", kCenter, {16, 0}, {120, 50}, 24);
+    Widget(groupCash, "Image", kLeft, {14, 0}, {32, 32}).AddComponent<eng::Image>();
     popup.SetActive(false);
 }
 
 void BuildNotice(eng::GameObject& root) {
-    auto& group = root.AddComponent<eng::CanvasGroup>();
-    group.alpha = 0;
-    group.blocksRaycasts = false;
-    root.AddComponent<eng::Image>().color = {0, 0, 0, 0.6f};  // dims the screen behind the pop-up
+    HiddenBackdrop(root, kDim);  // dims the screen behind the pop-up
     BuildMessage(root);
     BuildConfirmation(root);
     root.AddComponent<Notice>();
