@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Quenmar.h"
 #include "game/core/DATA.h"
@@ -22,7 +22,7 @@ void TriggerSample::Awake() {
 }
 
 void TriggerSample::OnQuenmarReady() {
-    eng::Time::timeScale = 1;
+    eng::PauseOwner::Apply();
     LoadScene();
 }
 
