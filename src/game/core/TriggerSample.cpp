@@ -1,7 +1,9 @@
 #include "game/core/TriggerSample.h"
 
 #include <exception>
+#include <string>
 
+#include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
 #include "engine/core/PauseOwner.h"
 #include "engine/core/Ref.h"
@@ -19,9 +21,25 @@ void TriggerSample::Awake() {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error nya disini = ") + e.what());
     }
+    StartTask(BootWithoutReadyAfterTimeout());
 }
 
 void TriggerSample::OnQuenmarReady() {
+    Boot();
+}
+
+eng::Task TriggerSample::BootWithoutReadyAfterTimeout() {
+    co_await eng::Delay(kReadyTimeoutMilliseconds);
+    if (booting_) co_return;
+    eng::Log::Warning("Quenmar did not report ready within " + std::to_string(kReadyTimeoutMilliseconds) +
+                      " ms; booting without it");
+    Boot();
+}
+
+void TriggerSample::Boot() {
+    // A ready that comes after the wait ran out finds the boot already going.
+    if (booting_) return;
+    booting_ = true;
     eng::PauseOwner::Apply();
     LoadScene();
 }
