@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,6 +25,7 @@ Application::Application()
     assert(!current && "one application at a time");
     current = this;
     Time::Reset();
+    PauseOwner::Reset();
     Input::Reset();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -156,6 +157,7 @@ void Registry::Destroy(Object& object, float delay) {
 void Registry::Release(Component& c) {
     if (c.awoken_) c.OnDestroy();
     if (c.ownedTasks_ > 0 && Application::Exists()) Application::Current().scheduler().CancelOwnedBy(&c);
+    PauseOwner::Release(c);
     TypeList& list = byType_[typeid(c)];
     if (c.typeSlot_ >= 0 && c.typeSlot_ < static_cast<int>(list.size()) && list[c.typeSlot_] == &c) {
         list[c.typeSlot_] = list.back();

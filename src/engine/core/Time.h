@@ -3,7 +3,7 @@
 namespace eng {
 
 // The frame clock. The application writes it once per frame; game code reads it and sets
-// timeScale, fixedDeltaTime and targetFrameRate.
+// fixedDeltaTime and targetFrameRate. timeScale is PauseOwner's to write during play.
 struct Time {
     static inline float deltaTime = 0;  // scaled, capped by maximumDeltaTime
     static inline float unscaledDeltaTime = 0;

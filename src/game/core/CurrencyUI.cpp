@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "game/core/DATA.h"
 #include "game/core/IconManager.h"
 
@@ -66,7 +67,8 @@ void CurrencyUI::InitRewardCurrrency(std::string_view id, int value, eng::GameOb
         {"heart", &IconManager::heart, &CurrencyUI::heart, 1, &PlayerData::ModifyHeart},
     };
     const auto* purse = std::ranges::find(kPurses, id, &Purse::id);
-    if (purse != std::end(kPurses)) {
+    const bool known = purse != std::end(kPurses);
+    if (known) {
         if (sss) {
             if (IconManager::Instance) sss->sprite = (*IconManager::Instance).*(purse->sprite);
             const eng::Ref<eng::Image>& icon = this->*(purse->icon);
@@ -74,10 +76,14 @@ void CurrencyUI::InitRewardCurrrency(std::string_view id, int value, eng::GameOb
             sss->emissionRate = purse->emissionRate;
         }
         if (DATA::d) (DATA::d->playerData.*(purse->modify))(value);
+    } else {
+        eng::Log::Warning("CurrencyUI: no purse for reward '" + std::string(id) +
+                          "'; nothing paid, no burst");
     }
     if (DATA::d) DATA::d->SaveData();
     Refresh();
-    if (sss) sss->Play();
+    // An unknown reward has no burst of its own; the last one set up is not replayed for it.
+    if (known && sss) sss->Play();
 }
 
 void CurrencyUI::SetMapLevelStatus(bool isShow, int map, int level) {

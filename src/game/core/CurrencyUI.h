@@ -35,8 +35,8 @@ public:
 
     void Refresh();
     // Pays `value` into the purse `id` names ("darkness", "keys", "goldSoul", "heart"), saves,
-    // redraws and plays the burst toward that purse's icon. Any other id pays nothing but still
-    // saves, redraws and plays the burst as it was last set up.
+    // redraws and plays the burst toward that purse's icon. Any other id pays nothing and plays
+    // no burst, and says so in the log; it still saves and redraws.
     void InitRewardCurrrency(std::string_view id, int value, eng::GameObject* tt);
     void SetMapLevelStatus(bool isShow, int map, int level);
     void SetDiffStatus(bool isActive);

@@ -67,7 +67,7 @@ void DATA::LoadData() {
         CreateData();
     }
     isAlreadyLoad = true;
-    eng::Log::Info("Load success from " + path);
+    if (loaded) eng::Log::Info("Load success from " + path);
 }
 
 bool DATA::ReadSave(const std::string& text) {

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "engine/async/Awaiters.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,7 +35,8 @@ void GameplayManager::Start() {
 }
 
 eng::Task GameplayManager::StartWorld() {
-    eng::Time::timeScale = 1;
+    // Play resumes unless something still alive holds it paused.
+    eng::PauseOwner::Apply();
     if (DATA::d) DATA::d->playerData.currentHasilOlah = 0;
     if (SFXManager::s) SFXManager::s->PlayMusic(kMusic);
     RemoveNullableObject();

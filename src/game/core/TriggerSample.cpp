@@ -1,10 +1,12 @@
 #include "game/core/TriggerSample.h"
 
 #include <exception>
+#include <string>
 
+#include "engine/async/Awaiters.h"
 #include "engine/core/Log.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sdk/Quenmar.h"
 #include "game/core/DATA.h"
@@ -19,10 +21,26 @@ void TriggerSample::Awake() {
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("Error nya disini = ") + e.what());
     }
+    StartTask(BootWithoutReadyAfterTimeout());
 }
 
 void TriggerSample::OnQuenmarReady() {
-    eng::Time::timeScale = 1;
+    Boot();
+}
+
+eng::Task TriggerSample::BootWithoutReadyAfterTimeout() {
+    co_await eng::Delay(kReadyTimeoutMilliseconds);
+    if (booting_) co_return;
+    eng::Log::Warning("Quenmar did not report ready within " + std::to_string(kReadyTimeoutMilliseconds) +
+                      " ms; booting without it");
+    Boot();
+}
+
+void TriggerSample::Boot() {
+    // A ready that comes after the wait ran out finds the boot already going.
+    if (booting_) return;
+    booting_ = true;
+    eng::PauseOwner::Apply();
     LoadScene();
 }
 

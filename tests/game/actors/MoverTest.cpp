@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -39,6 +40,9 @@ namespace {
 // The player's layer and the layers a dash passes through, as the project settings number them.
 constexpr int kPlayerLayer = 11;
 constexpr std::array<int, 3> kDashThroughLayers{10, 6, 9};
+
+// A panel that pauses play, as the level-up or pause panel does.
+class PausePanel : public eng::Component {};
 
 // The player's animator and the humanoid animation manager driving it by the controller's names.
 HumanoidAnimationManager& AddHumanoidAnimation(eng::GameObject& go) {
@@ -345,12 +349,34 @@ TEST_F(Mover, ReleaseWhileDownRestoresTimeWithoutDashing) {
     EXPECT_FALSE(AnyDashLayerIgnored());
 }
 
-TEST_F(Mover, PauseOpenedWhileAimingIsKeptOnRelease) {
-    Aim();
-    eng::Time::timeScale = 0;
-    Release();
-    EXPECT_EQ(eng::Time::timeScale, 0);
-    EXPECT_EQ(eng::Time::fixedDeltaTime, 0.02f);
+// A pause panel opened while aiming and the aim's slow motion each hold their own request:
+// whichever ends first, the other still rules, and play runs again only when both are over.
+TEST(MoverDash, APauseOpenedWhileAimingOutlastsTheDashAndTheAimOutlastsThePause) {
+    struct Case {
+        const char* name;
+        bool dashEndsFirst;
+        float timeScaleBetween;
+    } cases[] = {{"the dash ends under the pause", true, 0}, {"the pause closes mid-aim", false, 0.25f}};
+    for (const Case& c : cases) {
+        PlayerRig t;
+        auto& pause = t.driver.Spawn<PausePanel>("PausePanel");
+        t.Aim();
+        eng::PauseOwner::Request(pause, 0);
+        ASSERT_EQ(eng::Time::timeScale, 0) << c.name;
+        if (c.dashEndsFirst)
+            t.Release();
+        else
+            eng::PauseOwner::Release(pause);
+        EXPECT_EQ(eng::Time::timeScale, c.timeScaleBetween) << c.name;
+        t.driver.Advance(0.5f);
+        EXPECT_EQ(eng::Time::timeScale, c.timeScaleBetween) << c.name;
+        if (c.dashEndsFirst)
+            eng::PauseOwner::Release(pause);
+        else
+            t.Release();
+        EXPECT_EQ(eng::Time::timeScale, 1) << c.name;
+        EXPECT_EQ(eng::Time::fixedDeltaTime, 0.02f) << c.name;
+    }
 }
 
 // Death, a disabled mover and a scene change, each while aiming and while bursting: time,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/assets/Json.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Application.h"
@@ -29,6 +32,10 @@ void Boot(Driver& driver, const std::optional<std::string>& save = std::nullopt)
     driver.LoadScene("_First");
     ASSERT_TRUE(driver.StepUntil([] { return ActiveScene() != "_First"; }, 10));
     driver.Advance(1);
+}
+
+long LogoPlays() {
+    return std::ranges::count(eng::AudioLog::plays(), std::string("SFX/Logo"), &eng::AudioLog::Play::clip);
 }
 
 eng::Json SavedJson() {
@@ -92,13 +99,44 @@ TEST(Boot, RestartRunsTheBootAgainWithOneOfEachKeeper) {
     EXPECT_EQ(DATA::d->playerData.tutorialStage, 0);
 }
 
-TEST(Boot, SdkFailureIsLoggedAndTheBootWaits) {
-    Driver driver;
-    eng::sdk::Quenmar::failNextInitialize = "no network";
-    driver.LoadScene("_First");
-    driver.Advance(5);
-    EXPECT_TRUE(driver.LogContains("Error nya disini = no network"));
-    EXPECT_EQ(ActiveScene(), "_First");
+// An SDK that fails to start or never reports ready holds the boot up for a bounded wait; the
+// boot then opens the stored scene as after a ready, once, even if the ready comes later.
+TEST(Boot, WithoutTheSdksReadyTheBootGoesOnAfterItsWait) {
+    const float wait = TriggerSample::kReadyTimeoutMilliseconds / 1000.0f;
+    const std::string timedOut = "Quenmar did not report ready within 5000 ms; booting without it";
+    struct Case {
+        const char* name;
+        bool initializeFails;
+        const char* errorLine;
+    } cases[] = {{"initialisation fails", true, "Error nya disini = no network"},
+                 {"ready never comes", false, nullptr}};
+    for (const Case& c : cases) {
+        Driver driver;
+        eng::Files::WriteAtomic(DATA::SavePath(), R"({"level":3,"currentScene":"MainWithUI"})");
+        if (c.initializeFails)
+            eng::sdk::Quenmar::failNextInitialize = "no network";
+        else
+            eng::sdk::Quenmar::holdReady = true;
+        driver.LoadScene("_First");
+        driver.Advance(wait - 0.1f);
+        EXPECT_EQ(ActiveScene(), "_First") << c.name << ": still waiting";
+        EXPECT_FALSE(driver.LogContains(timedOut)) << c.name;
+        EXPECT_EQ(LogoPlays(), 0) << c.name << ": no logo yet";
+        if (c.errorLine) {
+            EXPECT_TRUE(driver.LogContains(c.errorLine)) << c.name;
+        }
+
+        driver.Advance(0.2f);
+        EXPECT_TRUE(driver.LogContains(timedOut)) << c.name;
+        eng::sdk::Quenmar::holdReady = false;  // a late ready must not boot a second time
+        ASSERT_TRUE(driver.StepUntil([] { return ActiveScene() != "_First"; }, 10)) << c.name;
+        driver.Advance(1);
+        EXPECT_EQ(ActiveScene(), "MainWithUI") << c.name;
+        EXPECT_EQ(SavedJson()["level"], 3) << c.name;
+        EXPECT_EQ(LogoPlays(), 1) << c.name << ": one logo";
+        EXPECT_FLOAT_EQ(eng::Time::timeScale, 1) << c.name;
+        EXPECT_FLOAT_EQ(VelloKits::k->fader->alpha, 0) << c.name;
+    }
 }
 
 TEST(Boot, LogoSequenceLastsByItsLength) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "LevelTable.h"
 #include "engine/assets/Json.h"
@@ -33,7 +36,7 @@ TEST(DATA, NewGameWhenNoSaveIsUsableAndNotOnDiskUntilSaved) {
     EXPECT_EQ(DATA::d.get(), &data);
     EXPECT_TRUE(data.isAlreadyLoad);
     EXPECT_TRUE(driver.LogContains("Load failed!"));
-    EXPECT_TRUE(driver.LogContains("Load success from " + driver.dataDir() + "/PlayerData.json"));
+    EXPECT_FALSE(driver.LogContains("Load success from "));
     const PlayerData& p = data.playerData;
     EXPECT_EQ(p.level, 1);
     EXPECT_EQ(p.levelBaseCamp, 1);
@@ -78,6 +81,27 @@ TEST(DATA, DamagedSaveIsKeptAsideAndANewGameStarts) {
         data.SaveData();
         EXPECT_EQ(eng::Files::Read(DATA::SavePath() + ".corrupt").value_or(""), c.text)
             << c.name << ": the next save leaves the damaged file alone";
+    }
+}
+
+TEST(DATA, LoadSuccessIsLoggedOnlyWhenARecordWasRead) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        bool read;
+    } cases[] = {{"missing file", std::nullopt, false},
+                 {"empty file", "", false},
+                 {"corrupt file", "this is not a save", false},
+                 {"good file", R"({"level":4})", true}};
+    for (const Case& c : cases) {
+        Driver driver;
+        StartWithSave(driver, c.file);
+        auto count = [&](const std::string& text) {
+            return std::ranges::count(driver.log(), text, &eng::LogLine::text);
+        };
+        EXPECT_EQ(count("Load success from " + driver.dataDir() + "/PlayerData.json"), c.read ? 1 : 0)
+            << c.name;
+        EXPECT_EQ(count("Load failed!"), c.read ? 0 : 1) << c.name;
     }
 }
 

@@ -61,14 +61,17 @@ protected:
         hub->AddListenerOnCanvasGameOverClosed([this] { ++closedEvents; });
     }
 
-    void KillPlayer() {
-        health->transform().SetPosition({5, 0, 5});
-        health->TakeDamage(health->maxHealth * 10);
-        ASSERT_FALSE(health->IsAlive());
+    void KillPlayer() { Kill(*health); }
+    static void Kill(HealthSystem& player) {
+        player.transform().SetPosition({5, 0, 5});
+        player.TakeDamage(player.maxHealth * 10);
+        ASSERT_FALSE(player.IsAlive());
     }
 
-    bool GameOverShown() const { return group->alpha == 1 && group->blocksRaycasts; }
-    bool GameOverHidden() const { return group->alpha == 0 && !group->blocksRaycasts; }
+    bool GameOverShown() const { return Shown(*group); }
+    bool GameOverHidden() const { return Hidden(*group); }
+    static bool Shown(const eng::CanvasGroup& canvas) { return canvas.alpha == 1 && canvas.blocksRaycasts; }
+    static bool Hidden(const eng::CanvasGroup& canvas) { return canvas.alpha == 0 && !canvas.blocksRaycasts; }
 
     Driver driver;
     GameplayManager* hub = nullptr;
@@ -199,6 +202,8 @@ TEST_F(MiningWorldHubTest, TheDeveloperKeyClosesTheGameOverAndRespawnsOnce) {
     }
 }
 
+// Neither the show world 1 left waiting nor one closed in world 2 ever shows there: world 2's
+// screen comes 3 s after its latest death, and only then.
 TEST_F(MiningWorldHubTest, AShowStillWaitingWhenTheWorldChangesIsDropped) {
     KillPlayer();
     driver.Advance(1);
@@ -206,9 +211,22 @@ TEST_F(MiningWorldHubTest, AShowStillWaitingWhenTheWorldChangesIsDropped) {
     driver.Step();
     GameplayManager* next = GameplayManager::Instance.get();
     ASSERT_NE(next, hub);
-    auto* nextGroup = driver.Find("Canvas/CanvasGameOver")->GetComponent<eng::CanvasGroup>();
-    driver.Advance(3);
-    EXPECT_EQ(nextGroup->alpha, 0);
-    EXPECT_FALSE(nextGroup->blocksRaycasts);
+    auto& nextGroup = *driver.Find("Canvas/CanvasGameOver")->GetComponent<eng::CanvasGroup>();
+    auto& nextHealth = *driver.Find("Player")->GetComponent<HealthSystem>();
+    driver.Advance(2.1f);
+    EXPECT_TRUE(Hidden(nextGroup)) << "world 1's show has passed its time";
     EXPECT_FALSE(next->IsGameOverShown());
+
+    Kill(nextHealth);
+    driver.Advance(0.5f);
+    driver.TapKey(eng::KeyCode::L);  // closed before it shows: a respawn
+    driver.Advance(1.1f);
+    ASSERT_TRUE(nextHealth.IsAlive());
+    Kill(nextHealth);
+    driver.Advance(2.9f);
+    EXPECT_TRUE(Hidden(nextGroup)) << "the closed show's time has passed; the latest is 0.1 s off";
+    EXPECT_FALSE(next->IsGameOverShown());
+    driver.Advance(0.4f);
+    EXPECT_TRUE(Shown(nextGroup));
+    EXPECT_TRUE(next->IsGameOverShown());
 }

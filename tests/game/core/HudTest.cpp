@@ -241,18 +241,27 @@ TEST_F(DreamHudTest, RewardPaysSavesRedrawsAndFliesToItsPurse) {
     }
 }
 
-TEST_F(DreamHudTest, UnknownRewardPaysNothingButStillSavesAndReplaysTheLastBurst) {
+TEST_F(DreamHudTest, UnknownRewardPaysNothingShowsNoBurstAndSaysSo) {
+    eng::UIParticleEmitter& burst = *ui->sss;
+    int arrived = 0;
+    burst.onParticleArrived += [&] { ++arrived; };
     ui->InitRewardCurrrency("keys", 5, nullptr);
     driver.Advance(4);
+    ASSERT_EQ(arrived, static_cast<int>(burst.emissionRate * burst.duration)) << "the keys burst played";
+    ASSERT_FALSE(burst.isPlaying());
     eng::Files::Remove(DATA::SavePath());
     const Currency before = data->playerData.currency;
 
+    arrived = 0;
     ui->InitRewardCurrrency("Anger3", 50, nullptr);
+    EXPECT_FALSE(burst.isPlaying()) << "the last burst is not replayed";
+    driver.Step();
+    EXPECT_TRUE(burst.particles().empty());
+    driver.Advance(4);
+    EXPECT_EQ(arrived, 0);
     EXPECT_EQ(data->playerData.currency, before);
-    EXPECT_TRUE(eng::Files::Exists(DATA::SavePath()));
-    EXPECT_TRUE(ui->sss->isPlaying());
-    EXPECT_EQ(ui->sss->sprite, "keys picture");
-    EXPECT_EQ(ui->sss->attractor.get(), driver.Find("Canvas/CurrencyUI/Keys/Icon"));
+    EXPECT_TRUE(eng::Files::Exists(DATA::SavePath())) << "the grant still saves";
+    EXPECT_TRUE(driver.LogContains("CurrencyUI: no purse for reward 'Anger3'; nothing paid, no burst"));
 }
 
 TEST_F(DreamHudTest, Badges) {

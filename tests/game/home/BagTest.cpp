@@ -127,7 +127,8 @@ TEST_F(Bag, TakesWhatFitsAndReportsFullAtCapacity) {
         EXPECT_EQ(bag->GetAmountAllItem(), c.total) << "carrying " << c.carried << ", adding " << c.added;
         EXPECT_EQ(Label(), c.label) << "carrying " << c.carried << ", adding " << c.added;
         EXPECT_EQ(bag->CheckBagFull(), c.fullAfter) << "carrying " << c.carried << ", adding " << c.added;
-        EXPECT_EQ(bag->CheckBag(), bag->CheckBagFull());
+        EXPECT_EQ(bag->CheckBag(), c.fullAfter)
+            << "the attack loop's property, carrying " << c.carried << ", adding " << c.added;
     }
     EXPECT_EQ(bag->storages.size(), 1u) << "adding nothing leaves no empty entry";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SoundPlayer.h"
+#include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/combat/BaseCampRadius.h"
+#include "game/combat/RES.h"
 #include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
 #include "game/core/SoundEffect.h"
@@ -34,6 +36,9 @@
 #include "game/home/CampArea.h"
 #include "game/home/DropMovement.h"
 #include "game/home/DropSplashMaterial.h"
+#include "game/home/MaterialScript/ForgeMechanic.h"
+#include "game/home/MaterialScript/HasilOlah.h"
+#include "game/home/MaterialScript/OlahBahanManager.h"
 #include "game/scenes/BaseCampPrefab.h"
 
 using eng::GameObject;
@@ -418,16 +423,56 @@ TEST_F(BaseCamp, BuyingWithExactlyThePriceLevelsTheCampUpOnce) {
     EXPECT_EQ(record.levelBaseCamp, 2);
 }
 
+// The new slot forges: with stock for two jobs, both slots run at once, the second a second longer.
 TEST_F(BaseCamp, AddQueueForgeUpgradeAddsAForgeQueue) {
     camp->baseCampUpgradeSO = TestUpgrades();
     record.levelBaseCamp = 2;
     record.forgeMultiplier = 1;
     record.currency.coin = 250;
+    record.capacityHasilOlah = 20;
+    RES::PlayerData()->forgeTime = 0;
+    OlahBahanManager* forge = nullptr;
+    driver.Build([&] {
+        // Far from the player, so no product it drops is picked up.
+        forge = eng::Instantiate("Forge", Vector3(30, 0, 0))->GetComponent<OlahBahanManager>();
+    });
+    driver.Step();
+    auto slots = [&] {
+        std::vector<ForgeMechanic*> found;
+        for (eng::Transform* child : forge->content->transform().children())
+            if (auto* slot = child->gameObject().GetComponent<ForgeMechanic>(); slot && !slot->IsDestroying())
+                found.push_back(slot);
+        return found;
+    };
+    ASSERT_EQ(slots().size(), 1u);
+
     camp->OpenPanel(true);
     ASSERT_TRUE(driver.PressButton(std::string(kPanel) + "btnUpgrade"));
     EXPECT_EQ(record.forgeMultiplier, 2);
     EXPECT_EQ(record.levelBaseCamp, 3);
     EXPECT_EQ(record.currency.coin, 50);
+    driver.Step();
+    ASSERT_EQ(slots().size(), 2u);
+
+    const auto stone = Material("Stone");
+    const float jobSeconds = eng::Resources::Load<MaterialSO>("HasilOlah/Brick")->timerOlah;
+    record.requestData.push_back({"Test Request", false, {{"Brick", 10, true}}});
+    record.storagesBaseCamp.push_back({"Stone", 2 * stone->requiredmentOlah, false});
+    record.storagesBaseCamp.push_back({"Wood", 4 * stone->woodNeeded, false});
+    driver.Advance(0.25f);  // each idle slot looks for work every 0.2 s
+    for (ForgeMechanic* slot : slots()) {
+        EXPECT_TRUE(slot->onOlah) << "slot " << slot->additionalTimer << " forges";
+        EXPECT_EQ(slot->slider->maxValue(), jobSeconds + slot->additionalTimer)
+            << "slot " << slot->additionalTimer;
+    }
+    EXPECT_EQ(record.currentHasilOlah, 2);
+    EXPECT_EQ(Stock("Stone"), 0) << "both jobs took their stone";
+
+    auto products = [] { return eng::FindObjectsOfType<HasilOlah>().size(); };
+    driver.Advance(jobSeconds);
+    EXPECT_EQ(products(), 1u) << "the first slot is done, the second still works its extra second";
+    driver.Advance(1);
+    EXPECT_EQ(products(), 2u);
 }
 
 TEST_F(BaseCamp, WorkerBuffsSumTheLevelsReached) {

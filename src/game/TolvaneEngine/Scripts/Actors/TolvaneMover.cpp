@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/async/Awaiters.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -136,15 +137,15 @@ bool TolvaneMover::IsInteractable() const {
 
 void TolvaneMover::StartSlowMotion() {
     slowMotion_ = true;
-    eng::Time::timeScale = kAimTimeScale;
+    eng::PauseOwner::Request(*this, kAimTimeScale);
     eng::Time::fixedDeltaTime = kAimTimeScale * kFixedStep;
 }
 
 void TolvaneMover::EndSlowMotion() {
     if (!slowMotion_) return;
     slowMotion_ = false;
-    // A pause that came up while aiming keeps its own time scale.
-    if (eng::Time::timeScale == kAimTimeScale) eng::Time::timeScale = 1;
+    // Only the aim's own request goes: a pause that came up while aiming keeps play paused.
+    eng::PauseOwner::Release(*this);
     if (eng::Time::fixedDeltaTime == kAimTimeScale * kFixedStep) eng::Time::fixedDeltaTime = kFixedStep;
 }
 
