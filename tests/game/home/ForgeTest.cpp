@@ -23,6 +23,7 @@
 #include "game/home/BaseCampManager.h"
 #include "game/home/MaterialScript/ForgeMechanic.h"
 #include "game/home/MaterialScript/HasilOlah.h"
+#include "game/home/MaterialScript/MaterialFactory.h"
 #include "game/home/MaterialScript/MoverPickHasilOlah.h"
 #include "game/home/MaterialScript/OlahBahanManager.h"
 
@@ -374,6 +375,29 @@ TEST(Forge, DropSpotsLieAroundTheForgeOutsideTheGroundDisc) {
     world.forge->cylinderGround = nullptr;
     EXPECT_EQ(world.forge->GetRandomPositionInCylinder(), Vector3(0));
     EXPECT_TRUE(world.driver.LogContains("Exclusion Cylinder is not assigned!"));
+}
+
+TEST(Forge, NoDropSpotLiesInsideAMaterialNode) {
+    ForgeWorld world;
+    world.Start(1);
+    // Rocks 1.5 apart fill the half of the drop ring beyond the forge.
+    std::vector<Vector3> rocks;
+    world.driver.Build([&] {
+        for (float x = kForgeAt.x + 0.5f; x <= 16; x += 1.5f)
+            for (float z = -14; z <= 14; z += 1.5f) {
+                eng::Transform* node = MaterialFactory::SummonMaterial(Definition("Material/Stone"));
+                node->SetPosition({x, 0, z});
+                rocks.push_back({x, 0, z});
+            }
+    });
+    world.driver.Step();
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 spot = world.forge->GetRandomPositionInCylinder();
+        const auto nearest = std::ranges::min(
+            rocks, {}, [&](Vector3 rock) { return std::hypot(rock.x - spot.x, rock.z - spot.z); });
+        EXPECT_GE(std::hypot(nearest.x - spot.x, nearest.z - spot.z), OlahBahanManager::kNodeClearance)
+            << "spot (" << spot.x << ", " << spot.z << ")";
+    }
 }
 
 TEST(ForgeInWorld, ForgesForTheBoardBesideTheCampAndThePlayerCollects) {

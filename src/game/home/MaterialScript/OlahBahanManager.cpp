@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Prefabs.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -14,6 +16,7 @@
 #include "game/core/DATA.h"
 #include "game/home/BaseCampManager.h"
 #include "game/home/MaterialScript/ForgeMechanic.h"
+#include "game/home/MaterialScript/MaterialBase.h"
 
 void OlahBahanManager::Awake() {
     if (Instance && Instance.get() != this) {
@@ -89,13 +92,26 @@ eng::Vector3 OlahBahanManager::GetRandomPositionInCylinder() const {
     const float radius = std::max(scale.x, scale.z) * 0.5f;
     const eng::Vector2 centre(disc.position().x, disc.position().z);
     const eng::Vector3 origin = transform().position();
+    const std::vector<MaterialBase*> nodes = eng::FindObjectsOfType<MaterialBase>();
+    // A product inside a rock or a tree could never be touched: spots beside a node are passed
+    // over while a clear one may still come.
+    const auto clear = [&](eng::Vector3 spot) {
+        return std::ranges::none_of(nodes, [&](const MaterialBase* node) {
+            const eng::Vector3 at = node->transform().position();
+            return eng::Distance(eng::Vector2(at.x, at.z), eng::Vector2(spot.x, spot.z)) < kNodeClearance;
+        });
+    };
+    std::optional<eng::Vector3> crowded;
     for (int attempt = 0; attempt < kDropAttempts; ++attempt) {
         const float angle = eng::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
         const float distance = eng::Random::Range(minCylinderRadius, cylinderRadius * radius);
         const eng::Vector3 candidate =
             origin + eng::Vector3(std::cos(angle) * distance, 0.2f, std::sin(angle) * distance);
-        if (eng::Distance(eng::Vector2(candidate.x, candidate.z), centre) > radius) return candidate;
+        if (eng::Distance(eng::Vector2(candidate.x, candidate.z), centre) <= radius) continue;
+        if (clear(candidate)) return candidate;
+        if (!crowded) crowded = candidate;
     }
+    if (crowded) return *crowded;
     eng::Log::Warning("Failed to find valid position after 100 attempts");
     return eng::Vector3(0);
 }

@@ -26,6 +26,9 @@ public:
 
     static constexpr float kRefreshInterval = 0.5f;
     static constexpr int kDropAttempts = 100;
+    // Closest a drop spot comes to a material node's centre: a rock's half width plus a product's
+    // and a player's reach, so that whoever walks up can touch it.
+    static constexpr float kNodeClearance = 1.2f;
 
     void Awake() override;
     void Start() override;

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Road.h"
+#include "engine/assets/Json.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/Driver.h"
+#include "game/core/DATA.h"
+
+using eng::testing::Driver;
+
+namespace {
+
+// Game time a level may take before the play-through calls it stalled.
+constexpr float kMaxSecondsPerLevel = 5000;
+
+bool InScene(const std::string& name) {
+    return eng::SceneManager::GetActiveScene().name() == name;
+}
+
+// A record arriving through a world's gate: its level, the pickaxes bought so far (the one the
+// gate asks for in hand) and those the level-ups have offered.
+std::string ArrivalRecord(int world, int level, int equippedPower) {
+    eng::Json weapons = eng::Json::array();
+    for (int power = 0; power <= 24; ++power)
+        weapons.push_back({{"ID", std::to_string(power + 1) + "_Pickaxe"},
+                           {"isActive", power < level},
+                           {"isUnlock", power <= equippedPower},
+                           {"isEquip", power == equippedPower}});
+    return eng::Json{{"level", level},
+                     {"playerWorld", world},
+                     {"currentScene", "Gameplay " + std::to_string(world)},
+                     {"myWeapons", weapons}}
+        .dump();
+}
+
+void Boot(Driver& driver, const std::string& world) {
+    driver.LoadScene("_First");
+    ASSERT_TRUE(driver.StepUntil([&] { return InScene(world); }, 10)) << "the boot opens " << world;
+    driver.Advance(1);
+}
+
+}  // namespace
+
+TEST(WorldPlayThrough, FirstWorldFromANewGameToItsCap) {
+    Driver driver;
+    Boot(driver, "Gameplay 1");
+    Road road(driver);
+    road.PlayToLevel(10, kMaxSecondsPerLevel);
+    EXPECT_EQ(road.Record().level, 10);
+}
+
+TEST(WorldPlayThrough, SecondWorldFromItsGateToItsCap) {
+    Driver driver;
+    eng::Files::WriteAtomic(DATA::SavePath(), ArrivalRecord(2, 10, 8));
+    Boot(driver, "Gameplay 2");
+    Road road(driver);
+    road.PlayToLevel(20, kMaxSecondsPerLevel);
+    EXPECT_EQ(road.Record().level, 20);
+}
+
+TEST(WorldPlayThrough, ThirdWorldFromItsGateToLevel30) {
+    Driver driver;
+    eng::Files::WriteAtomic(DATA::SavePath(), ArrivalRecord(3, 20, 16));
+    Boot(driver, "Gameplay 3");
+    Road road(driver);
+    road.PlayToLevel(30, kMaxSecondsPerLevel);
+    EXPECT_EQ(road.Record().level, 30);
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/testing/Driver.h"
+#include "game/core/PlayerData.h"
+#include "game/core/RequestData.h"
+
+class MaterialBase;
+class HasilOlah;
+
+// Plays a mining world through the driver's input only (the joystick and button presses), reading
+// the scene to decide where to go: mines what the chosen request needs, unloads at the camp,
+// collects what the forge makes, claims requests and level-ups, and buys the next pickaxe when a
+// request needs it.
+class Road {
+public:
+    explicit Road(eng::testing::Driver& driver) : driver(driver) {}
+
+    eng::GameObject& Player() const { return *eng::GameObject::FindWithTag("Player"); }
+    eng::Vector3 Here() const { return Player().transform().position(); }
+    PlayerData& Record() const;
+
+    // Holds the stick toward `point` until the player is within `near` of it, stepping aside
+    // whenever a node holds the walk up.
+    bool WalkTo(eng::Vector3 point, float near, float maxSeconds = 15);
+    // Walks from node to node of the kinds `request` still wants and lets the attack loop mine
+    // them, until the bag is full or holds all that is still missing.
+    bool MineFor(const RequestData& request, float maxSeconds = 180);
+    // Stands in the drop area until the bag is empty.
+    bool Unload();
+    // Walks into every forged product lying in the world, nearest first.
+    void CollectLyingProducts();
+    // Waits for one forged product to lie in the world, then walks into it.
+    bool CollectProduct();
+
+    // The first open request the stock covers, or none.
+    const RequestData* ClaimableRequest() const;
+    // Claims `id` on the board and, if a level was reached, the level-up panel.
+    bool Claim(const std::string& id);
+
+    // Plays until the record reaches `level`: every level is a few requests, chosen cheapest
+    // first. Fails the test (and stops) when a level takes longer than `maxSecondsPerLevel` of
+    // game time. Prints the game time each level took.
+    void PlayToLevel(int level, float maxSecondsPerLevel);
+
+    // The open request with the fewest products still missing; with `affordable`, only among
+    // those the coins can buy the pickaxe for.
+    const RequestData* CheapestRequest(bool affordable = false) const;
+    // Products of `item` still missing: the need, less the stock, the products lying in the world
+    // and those the forge is making.
+    int Missing(const Storage& item) const;
+    // Buys pickaxes through the menu until the equipped one mines what `request` needs.
+    bool BuyPickaxeFor(const RequestData& request);
+
+    // Wood or the raw material `request` is forged from, whichever the camp is shorter of for the
+    // jobs still missing; empty when the camp and the bag hold enough.
+    std::string WantedKind(const RequestData& request) const;
+
+private:
+    bool Makes(const RequestData& request);
+    void CloseCampPanel();
+    int PowerNeededFor(const RequestData& request) const;
+    // Coins the menu asks for every pickaxe from the equipped one up to `power`.
+    int CoinsToReach(int power) const;
+    int EquippedPower() const;
+    int CarriedOf(const std::string& kind) const;
+    int InCamp(const std::string& kind) const;
+    const MaterialBase* NearestNode(const std::string& kind) const;
+    HasilOlah* NearestLyingProduct() const;
+    bool ClaimLevelUpIfOpen();
+
+    eng::testing::Driver& driver;
+};
