@@ -43,6 +43,16 @@ void Boot(Driver& driver, const std::string& world) {
     driver.Advance(1);
 }
 
+// Plays a world from the record its gate hands over, to `lastLevel`.
+void PlayFromItsGate(int world, int level, int equippedPower, int lastLevel) {
+    Driver driver;
+    eng::Files::WriteAtomic(DATA::SavePath(), ArrivalRecord(world, level, equippedPower));
+    Boot(driver, "Gameplay " + std::to_string(world));
+    Road road(driver);
+    road.PlayToLevel(lastLevel, kMaxSecondsPerLevel);
+    EXPECT_EQ(road.Record().level, lastLevel);
+}
+
 }  // namespace
 
 TEST(WorldPlayThrough, FirstWorldFromANewGameToItsCap) {
@@ -54,19 +64,9 @@ TEST(WorldPlayThrough, FirstWorldFromANewGameToItsCap) {
 }
 
 TEST(WorldPlayThrough, SecondWorldFromItsGateToItsCap) {
-    Driver driver;
-    eng::Files::WriteAtomic(DATA::SavePath(), ArrivalRecord(2, 10, 8));
-    Boot(driver, "Gameplay 2");
-    Road road(driver);
-    road.PlayToLevel(20, kMaxSecondsPerLevel);
-    EXPECT_EQ(road.Record().level, 20);
+    PlayFromItsGate(2, 10, 8, 20);
 }
 
 TEST(WorldPlayThrough, ThirdWorldFromItsGateToLevel30) {
-    Driver driver;
-    eng::Files::WriteAtomic(DATA::SavePath(), ArrivalRecord(3, 20, 16));
-    Boot(driver, "Gameplay 3");
-    Road road(driver);
-    road.PlayToLevel(30, kMaxSecondsPerLevel);
-    EXPECT_EQ(road.Record().level, 30);
+    PlayFromItsGate(3, 20, 16, 30);
 }
