@@ -12,6 +12,15 @@ namespace {
 class Keeper : public eng::Component {};
 class Local : public eng::Component {};
 
+// Queues the destroy of another object when it goes itself.
+class TakesAnotherAlong : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> other;
+    void OnDestroy() override {
+        if (other) eng::Object::Destroy(*other);
+    }
+};
+
 void RegisterTestScenes() {
     eng::SceneManager::Register("Alpha", 100,
                                 [](eng::Scene& scene) { scene.Create("AlphaRoot").AddComponent<Local>(); });
@@ -67,4 +76,21 @@ TEST(Scenes, UnknownSceneIsRefusedWithALogLine) {
     driver.Step();
     EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Alpha");
     EXPECT_TRUE(driver.LogContains("scene 'Gamma' is not in the build"));
+}
+
+// The unload frees both objects before the destroy queue runs (the sanitized build catches a
+// queue that still points at them).
+TEST(Scenes, ADestroyQueuedWhileASceneUnloadsGoesWithTheScene) {
+    RegisterTestScenes();
+    Driver driver;
+    driver.LoadScene("Alpha");
+    auto& first = driver.Spawn<TakesAnotherAlong>("First");
+    eng::Ref<eng::GameObject> second(&driver.Spawn("Second"));
+    first.other = second;
+
+    eng::SceneManager::LoadScene("Beta");
+    driver.Step();
+    EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "Beta");
+    EXPECT_FALSE(second);
+    driver.Step();
 }

@@ -151,7 +151,7 @@ void Registry::Destroy(Object& object, float delay) {
         return;
     }
     object.destroying_ = true;
-    destroyQueue_.push_back(&object);
+    destroyQueue_.emplace_back(&object);
 }
 
 void Registry::Release(Component& c) {
@@ -196,8 +196,8 @@ void Registry::ProcessDestroys() {
         std::erase_if(timedDestroys_, [now](const Timed& t) { return !t.object || t.time <= now; });
     }
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-        Object* object = destroyQueue_[i];
-        if (!object->IsAlive()) continue;
+        Object* object = destroyQueue_[i].get();
+        if (!object) continue;
         if (auto* go = dynamic_cast<GameObject*>(object)) {
             DestroyNow(*go);
         } else if (auto* c = static_cast<Component*>(object); c->gameObject().IsAlive()) {

@@ -85,7 +85,8 @@ private:
     mutable std::unordered_map<std::type_index, Derived> derivedCache_;
     long typesVersion_ = 0;
     std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>> byTag_;
-    std::vector<Object*> destroyQueue_;
+    // Handles, not pointers: a scene unload may free a queued object before the queue runs.
+    std::vector<Ref<Object>> destroyQueue_;
     struct Timed {
         float time;
         Ref<Object> object;
