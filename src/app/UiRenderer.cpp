@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <glm/gtc/constants.hpp>
 #include <string_view>
@@ -90,11 +91,25 @@ void UiRenderer::Draw(const eng::DrawList& list) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void UiRenderer::DrawQuad(ImDrawList& draw, const eng::DrawList::Quad& quad) const {
+void UiRenderer::DrawQuad(ImDrawList& draw, const eng::DrawList::Quad& quad) {
     ImVec2 topLeft = ToImGui({quad.min.x, quad.max.y}, screenSize_, pixelsPerPoint_);
     ImVec2 bottomRight = ToImGui({quad.max.x, quad.min.y}, screenSize_, pixelsPerPoint_);
     ImU32 color = ToImColor(quad.color);
+    ImTextureID picture = nullptr;
+    if (!quad.sprite.empty())
+        picture = reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(textures_.Get(quad.sprite)));
+    // The picture's coordinates at a point of the quad; ImGui's run from the picture's top row.
+    auto uvAt = [&](ImVec2 p) {
+        float across = (p.x - topLeft.x) / std::max(bottomRight.x - topLeft.x, FLT_MIN);
+        float down = (p.y - topLeft.y) / std::max(bottomRight.y - topLeft.y, FLT_MIN);
+        return ImVec2(quad.uvMin.x + (quad.uvMax.x - quad.uvMin.x) * across,
+                      1 - quad.uvMax.y + (quad.uvMax.y - quad.uvMin.y) * down);
+    };
     if (quad.radialFill >= 1) {
+        if (picture) {
+            draw.AddImage(picture, topLeft, bottomRight, uvAt(topLeft), uvAt(bottomRight), color);
+            return;
+        }
         float rounding =
             quad.round ? std::min(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y) * 0.5f : 0;
         draw.AddRectFilled(topLeft, bottomRight, color, rounding);
@@ -109,6 +124,20 @@ void UiRenderer::DrawQuad(ImDrawList& draw, const eng::DrawList::Quad& quad) con
             -glm::half_pi<float>() + glm::two_pi<float>() * quad.radialFill * static_cast<float>(i) / steps;
         return ImVec2(center.x + std::cos(angle) * radius.x, center.y + std::sin(angle) * radius.y);
     };
+    if (picture) {
+        draw.PushTextureID(picture);
+        draw.PrimReserve(steps * 3, steps + 2);
+        auto first = static_cast<ImDrawIdx>(draw._VtxCurrentIdx);
+        draw.PrimWriteVtx(center, uvAt(center), color);
+        for (int i = 0; i <= steps; ++i) draw.PrimWriteVtx(at(i), uvAt(at(i)), color);
+        for (int i = 0; i < steps; ++i) {
+            draw.PrimWriteIdx(first);
+            draw.PrimWriteIdx(static_cast<ImDrawIdx>(first + 1 + i));
+            draw.PrimWriteIdx(static_cast<ImDrawIdx>(first + 2 + i));
+        }
+        draw.PopTextureID();
+        return;
+    }
     ImDrawListFlags flags = draw.Flags;
     draw.Flags &= ~ImDrawListFlags_AntiAliasedFill;  // no seams between the fan's triangles
     for (int i = 0; i < steps; ++i) draw.AddTriangleFilled(center, at(i), at(i + 1), color);

@@ -9,15 +9,24 @@
 #include <variant>
 #include <vector>
 
+#include "app/PictureLoader.h"
 #include "app/Renderer.h"
 #include "app/Screenshot.h"
 #include "app/Window.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/config/MaterialSO.h"
+#include "game/core/UICurrencyManager.h"
+#include "game/home/RequestManager.h"
 #include "game/scenes/GameScenes.h"
 
 using eng::DrawList;
@@ -63,7 +72,7 @@ bool NearText(const DrawList::Text& text, Vector2 p) {
 }
 
 // What the overlay's quads make of the world's pixel at p, blended in drawing order; nothing
-// where a text, a pie slice or the corner of a round quad could be.
+// where a text, a pie slice, a picture or the corner of a round quad could be.
 std::optional<Pixel> Composite(const DrawList& list, Pixel world, Vector2 p) {
     Pixel color = world;
     for (const auto& item : list.overlay) {
@@ -73,12 +82,74 @@ std::optional<Pixel> Composite(const DrawList& list, Pixel world, Vector2 p) {
         }
         const auto& quad = std::get<DrawList::Quad>(item);
         if (!Inside(quad, p)) continue;
-        if (quad.radialFill < 1) return std::nullopt;
+        if (quad.radialFill < 1 || !quad.sprite.empty()) return std::nullopt;
         float a = quad.color.a;
         color = {quad.color.r * a + color.r * (1 - a), quad.color.g * a + color.g * (1 - a),
                  quad.color.b * a + color.b * (1 - a)};
     }
     return color;
+}
+
+// A screen pixel of an image's rectangle where its picture is one opaque colour all around, so
+// far that the texture's smoothing cannot blend another in: where it lies in the picture (0..1
+// from the bottom-left), the pixel's centre and the picture's colour there.
+struct Spot {
+    Vector2 uv;
+    Vector2 screen;
+    Pixel color;
+};
+
+std::vector<Spot> FlatSpots(const PictureLoader::Pixels& picture, eng::Rect rect) {
+    // Mipmapped sampling at n texels per pixel reads up to the next power of two texels away.
+    const float texelsPerPixel = static_cast<float>(picture.width) / rect.size.x;
+    const int reach =
+        (texelsPerPixel <= 1 ? 1 : 1 << static_cast<int>(std::ceil(std::log2(texelsPerPixel)))) + 1;
+    auto at = [&](int x, int y) { return &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4]; };
+    std::vector<Spot> spots;
+    for (float py = std::ceil(rect.min().y); py + 1 <= rect.max().y; ++py)
+        for (float px = std::ceil(rect.min().x); px + 1 <= rect.max().x; ++px) {
+            Vector2 screen(px + 0.5f, py + 0.5f);
+            Vector2 uv = (screen - rect.min()) / rect.size;
+            int x = static_cast<int>(uv.x * static_cast<float>(picture.width));
+            int y = static_cast<int>((1 - uv.y) * static_cast<float>(picture.height));
+            if (x < reach || y < reach || x >= picture.width - reach || y >= picture.height - reach) continue;
+            const uint8_t* center = at(x, y);
+            bool flat = center[3] == 255;
+            for (int dy = -reach; flat && dy <= reach; ++dy)
+                for (int dx = -reach; flat && dx <= reach; ++dx) {
+                    const uint8_t* near = at(x + dx, y + dy);
+                    for (int c = 0; c < 4; ++c) flat = flat && std::abs(near[c] - center[c]) <= 2;
+                }
+            if (flat)
+                spots.push_back({uv, screen, {center[0] / 255.0f, center[1] / 255.0f, center[2] / 255.0f}});
+        }
+    return spots;
+}
+
+void ExpectColor(Pixel seen, Pixel expected, const std::string& what) {
+    EXPECT_NEAR(seen.r, expected.r, 0.05f) << what;
+    EXPECT_NEAR(seen.g, expected.g, 0.05f) << what;
+    EXPECT_NEAR(seen.b, expected.b, 0.05f) << what;
+}
+
+std::string Where(const Spot& spot) {
+    return "at " + std::to_string(spot.uv.x) + "," + std::to_string(spot.uv.y);
+}
+
+// Checks that the frame shows `sprite`'s picture, untinted and opaque, on the image's rectangle:
+// the picture's colour at every flat spot. Returns the spots checked.
+std::vector<Spot> ExpectPicture(const Pixels& frame, const eng::Image& image, const std::string& sprite) {
+    EXPECT_EQ(image.sprite, sprite);
+    PictureLoader::Pixels picture = PictureLoader().Load(sprite);
+    EXPECT_FALSE(picture.placeholder) << sprite;
+    std::vector<Spot> spots = FlatSpots(picture, eng::RectTransform::ScreenRectOf(image.gameObject()));
+    EXPECT_FALSE(spots.empty()) << sprite << " has no area of one colour";
+    for (const Spot& spot : spots) ExpectColor(frame.At(spot.screen), spot.color, sprite + " " + Where(spot));
+    return spots;
+}
+
+bool NearWhite(Pixel p) {
+    return p.r > 0.9f && p.g > 0.9f && p.b > 0.9f;
 }
 
 float Chroma(Pixel p, float channel) {
@@ -198,4 +269,106 @@ TEST_F(OffscreenRender, ShapesAreLitBySunAndAmbientAndUnknownMeshesStillDraw) {
     EXPECT_NEAR(Chroma(center, center.b), 0.8f / 1.4f, 0.02f);
     Pixel corner = frame.At({2, 2});
     EXPECT_LT(corner.r + corner.g + corner.b, 0.01f) << "the background around it";
+}
+
+TEST_F(OffscreenRender, TheFirstWorldsRequestCardsAndCountersShowTheirPictures) {
+    driver_.LoadScene("_First");
+    ASSERT_TRUE(
+        driver_.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 20));
+    driver_.Advance(2);  // the loading screen fades out and the cards slide in
+
+    renderer_->Render(eng::SceneRenderer::Collect());
+    std::string path = driver_.dataDir() + "/frame.png";
+    std::string error;
+    ASSERT_TRUE(Screenshot::SavePng(path, kWidth, kHeight, error)) << error;
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> png(stbi_load(path.c_str(), &width, &height, &channels, 4),
+                                                  stbi_image_free);
+    ASSERT_TRUE(png) << "the screenshot is not a readable PNG";
+    Pixels frame(png.get(), width, height);
+
+    // The first card's item shows its product's picture, not a plain white square.
+    ASSERT_TRUE(RequestManager::instance && RequestManager::instance->contentRequest);
+    const auto& cards = RequestManager::instance->contentRequest->transform().children();
+    ASSERT_FALSE(cards.empty());
+    eng::Transform* row = cards.front()->Find("Parent/GroupStorageRequired");
+    ASSERT_TRUE(row && !row->children().empty());
+    eng::GameObject& item = row->children().front()->gameObject();
+    eng::Transform* itemImage = item.transform().Find("Image");
+    ASSERT_TRUE(itemImage);
+    auto product = eng::Resources::Load<MaterialSO>("HasilOlah/" + item.name());
+    ASSERT_TRUE(product) << item.name();
+    auto spots = ExpectPicture(frame, *itemImage->gameObject().GetComponent<eng::Image>(), product->icon);
+    EXPECT_TRUE(std::ranges::any_of(spots, [](const Spot& spot) { return !NearWhite(spot.color); }))
+        << product->icon << " is more than white";
+
+    // The coin and gem counters each show their own picture, and the two differ.
+    ASSERT_TRUE(UICurrencyManager::Instance);
+    auto coinSpots = ExpectPicture(frame, *UICurrencyManager::Instance->iconCoin, "coin");
+    auto gemSpots = ExpectPicture(frame, *UICurrencyManager::Instance->iconGem, "gem");
+    EXPECT_NE(PictureLoader().Load("coin").rgba, PictureLoader().Load("gem").rgba);
+    ASSERT_FALSE(coinSpots.empty() || gemSpots.empty());
+    Pixel coin = coinSpots.front().color, gem = gemSpots.front().color;
+    EXPECT_GT(std::abs(coin.r - gem.r) + std::abs(coin.g - gem.g) + std::abs(coin.b - gem.b), 0.5f);
+}
+
+TEST_F(OffscreenRender, AnImageIsItsPictureTintedCutByItsFillAndFadedAndAMissingOneIsAChecker) {
+    auto& camera = driver_.Spawn<eng::Camera>("Camera", {0, 10, -10});
+    camera.backgroundColor = eng::Color::Black();
+    auto& canvas = driver_.Spawn("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    auto image = [&](const char* name, Vector2 position, std::string sprite) -> eng::Image& {
+        auto& object = eng::GameObject::Create(name, &canvas.transform());
+        auto& rect = object.AddComponent<eng::RectTransform>();
+        rect.anchoredPosition = position;
+        rect.sizeDelta = Vector2(128);
+        auto& picture = object.AddComponent<eng::Image>();
+        picture.sprite = std::move(sprite);
+        return picture;
+    };
+    eng::Image& whole = image("Whole", {-400, 0}, "gem");
+    eng::Image& tinted = image("Tinted", {-200, 0}, "gem");
+    tinted.color = {1, 0, 0, 0.5f};
+    eng::Image& half = image("Half", {0, 0}, "gem");
+    half.fillAmount = 0.5f;
+    eng::Image& missing = image("Missing", {200, 0}, "no such picture");
+
+    for (int frame = 0; frame < 2; ++frame) renderer_->Render(eng::SceneRenderer::Collect());
+    Pixels frame(Screenshot::ReadPixels(kWidth, kHeight).data(), kWidth, kHeight);
+
+    PictureLoader::Pixels gem = PictureLoader().Load("gem");
+    auto spotsOf = [&](const eng::Image& on) {
+        return FlatSpots(gem, eng::RectTransform::ScreenRectOf(on.gameObject()));
+    };
+    auto plain = spotsOf(whole);
+    ASSERT_FALSE(plain.empty());
+    for (const Spot& spot : plain) ExpectColor(frame.At(spot.screen), spot.color, "whole " + Where(spot));
+    for (const Spot& spot : spotsOf(tinted))  // the red part at half alpha, over black
+        ExpectColor(frame.At(spot.screen), {spot.color.r * 0.5f, 0, 0}, "tinted " + Where(spot));
+    int kept = 0, cut = 0;
+    for (const Spot& spot : spotsOf(half)) {
+        if (spot.uv.x < 0.48f) {
+            ExpectColor(frame.At(spot.screen), spot.color, "the kept left half " + Where(spot));
+            ++kept;
+        } else if (spot.uv.x > 0.52f) {
+            ExpectColor(frame.At(spot.screen), {0, 0, 0}, "the cut right half " + Where(spot));
+            ++cut;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(cut, 0);
+
+    // The checker's four by four squares, magenta and black, and one log line for the name.
+    eng::Rect checker = eng::RectTransform::ScreenRectOf(missing.gameObject());
+    for (int i = 0; i < 4; ++i) {
+        Pixel square = frame.At(checker.min() +
+                                Vector2((static_cast<float>(i) + 0.5f) / 4, 1 - 0.5f / 4) * checker.size);
+        float magenta = i % 2 == 0 ? 1 : 0;
+        ExpectColor(square, {magenta, 0, magenta}, "square " + std::to_string(i));
+    }
+    EXPECT_EQ(std::ranges::count_if(driver_.log(),
+                                    [](const eng::LogLine& line) {
+                                        return line.text.find("'no such picture'") != std::string::npos;
+                                    }),
+              1);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using eng::GameObject;
 using eng::PointerEventData;
@@ -222,6 +223,38 @@ TEST(RectTransform, SettingTheScreenPositionPutsThePivotThereInReferencePixels) 
     EXPECT_EQ(knob.GetScreenRect().center(), Vector2(1000, 700));
     // The panel's centre is at (200 + 400, 200 + 200) screen pixels; the scale is 2.
     EXPECT_EQ(knob.anchoredPosition, Vector2(200, 150));
+}
+
+TEST(VerticalLayoutGroup, StacksItsActiveChildrenInSiblingOrderOnceTheFrameHasRun) {
+    Driver driver;
+    GameObject& canvas = MakeCanvas(driver, "Canvas");
+    GameObject& list = Widget(canvas, "List", {{100, 100}, {200, 400}});
+    auto& layout = list.AddComponent<eng::VerticalLayoutGroup>();
+    layout.spacing = 4;
+    auto row = [&](const char* name, float height) -> RectTransform& {
+        auto& rect = GameObject::Create(name, &list.transform()).AddComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+        rect.sizeDelta = {200, height};
+        rect.anchoredPosition = {50, 50};
+        return rect;
+    };
+    RectTransform& first = row("First", 40);
+    RectTransform& hidden = row("Hidden", 40);
+    hidden.gameObject().SetActive(false);
+    RectTransform& second = row("Second", 20);
+    RectTransform& third = row("Third", 40);
+
+    driver.Step();
+    EXPECT_EQ(first.anchoredPosition, Vector2(0, 0));
+    EXPECT_EQ(second.anchoredPosition, Vector2(0, -44)) << "the inactive row takes no room";
+    EXPECT_EQ(third.anchoredPosition, Vector2(0, -68));
+    EXPECT_EQ(third.GetScreenRect(), (Rect{{100, 392}, {200, 40}}));
+
+    third.transform().SetSiblingIndex(0);
+    GameObject::Destroy(first.gameObject());
+    driver.Step();
+    EXPECT_EQ(third.anchoredPosition, Vector2(0, 0)) << "moved to the top";
+    EXPECT_EQ(second.anchoredPosition, Vector2(0, -44)) << "a row destroyed this frame takes no room";
 }
 
 class PointerRouting : public ::testing::Test {

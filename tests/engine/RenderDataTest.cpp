@@ -343,6 +343,61 @@ TEST(SceneRenderer, DrawsInterfaceParticlesAsRoundQuadsUnderTheirGroupsAlpha) {
     }
 }
 
+TEST(SceneRenderer, AnImagesQuadNamesItsPictureAndThePartOfItItsFillKeeps) {
+    Driver driver;
+    driver.SetScreenSize(1280, 720);
+    auto& canvas = driver.Spawn("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    using Fill = eng::Image::FillMethod;
+    struct Case {
+        const char* sprite;
+        Fill method;
+        float fill;
+        const char* picture;
+        Vector2 uvMax;
+        Vector2 size;
+        float radialFill;
+        bool round;
+    } cases[] = {
+        {"coin", Fill::Horizontal, 1, "coin", {1, 1}, {100, 50}, 1, false},
+        {"coin", Fill::Horizontal, 0.25f, "coin", {0.25f, 1}, {25, 50}, 1, false},
+        {"logo", Fill::Vertical, 0.5f, "logo", {1, 0.5f}, {100, 25}, 1, false},
+        {"exp", Fill::Radial360, 0.75f, "exp", {1, 1}, {100, 50}, 0.75f, false},
+        {"", Fill::Horizontal, 1, "", {1, 1}, {100, 50}, 1, false},
+        {"circle", Fill::Horizontal, 1, "", {1, 1}, {100, 50}, 1, true},
+        {"round", Fill::Horizontal, 1, "", {1, 1}, {100, 50}, 1, true},
+    };
+    for (const Case& c : cases) {
+        auto& object = eng::GameObject::Create("Image", &canvas.transform());
+        object.AddComponent<eng::RectTransform>().sizeDelta = {100, 50};
+        auto& image = object.AddComponent<eng::Image>();
+        image.sprite = c.sprite;
+        image.fillMethod = c.method;
+        image.fillAmount = c.fill;
+        auto quads = Quads(eng::SceneRenderer::Collect());
+        ASSERT_EQ(quads.size(), 1u);
+        const auto& quad = quads[0];
+        std::string what = std::string("'") + c.sprite + "' filled " + std::to_string(c.fill);
+        EXPECT_EQ(quad.sprite, c.picture) << what;
+        EXPECT_EQ(quad.uvMin, Vector2(0, 0)) << what;
+        EXPECT_EQ(quad.uvMax, c.uvMax) << what;
+        EXPECT_EQ(quad.max - quad.min, c.size) << what;
+        EXPECT_FLOAT_EQ(quad.radialFill, c.radialFill) << what;
+        EXPECT_EQ(quad.round, c.round) << what;
+        eng::GameObject::Destroy(object);
+        driver.Step();
+    }
+
+    auto& burst = eng::GameObject::Create("Burst", &canvas.transform());
+    auto& emitter = burst.AddComponent<eng::UIParticleEmitter>();
+    emitter.sprite = "gem";
+    emitter.Emit(2);
+    auto quads = Quads(eng::SceneRenderer::Collect());
+    ASSERT_EQ(quads.size(), 2u);
+    for (const auto& quad : quads)
+        EXPECT_EQ(quad.sprite, "gem") << "each particle shows the emitter's picture";
+}
+
 TEST(RichText, PlainDropsMarkupTagsOnly) {
     struct Case {
         const char* rich;

@@ -129,8 +129,13 @@ private:
     std::vector<Item> items_;
 };
 
+// "circle" and "round" name shapes the window draws itself, not pictures.
 bool IsRoundSprite(const std::string& sprite) {
     return sprite.find("circle") != std::string::npos || sprite.find("round") != std::string::npos;
+}
+
+std::string PictureOf(const std::string& sprite) {
+    return IsRoundSprite(sprite) ? std::string() : sprite;
 }
 
 void AddImage(DrawList& list, const Image& image, Rect rect, float alpha) {
@@ -138,13 +143,16 @@ void AddImage(DrawList& list, const Image& image, Rect rect, float alpha) {
     if (color.a <= 0 || image.fillAmount <= 0) return;
     DrawList::Quad quad{rect.min(), rect.max(), color};
     quad.round = IsRoundSprite(image.sprite);
+    quad.sprite = PictureOf(image.sprite);
     float fill = std::min(image.fillAmount, 1.0f);
     switch (image.fillMethod) {
         case Image::FillMethod::Horizontal:
             quad.max.x = quad.min.x + rect.size.x * fill;
+            quad.uvMax.x = fill;
             break;
         case Image::FillMethod::Vertical:
             quad.max.y = quad.min.y + rect.size.y * fill;
+            quad.uvMax.y = fill;
             break;
         case Image::FillMethod::Radial360:
             quad.radialFill = fill;
@@ -168,8 +176,8 @@ void CollectWidgets(DrawList& list, const GameObject& object, float alpha) {
         for (const auto& particle : emitter->particles()) {
             Color color = Faded(emitter->ColorOf(particle), alpha);
             Vector2 half = particle.size * 0.5f;
-            list.overlay.emplace_back(
-                DrawList::Quad{particle.position - half, particle.position + half, color, 1, true});
+            list.overlay.emplace_back(DrawList::Quad{particle.position - half, particle.position + half,
+                                                     color, 1, true, PictureOf(emitter->sprite)});
         }
     for (const Transform* child : object.transform().children())
         CollectWidgets(list, child->gameObject(), alpha);

@@ -70,6 +70,7 @@ void UIMaterialManager::CreateRow(const Storage& stored, bool atTop) {
     eng::GameObject* row = eng::Instantiate(rowTemplate, &content->transform());
     if (!row) return;
     row->SetName(stored.materialSO);
+    if (auto* name = ChildComponent<eng::Text>(*row, "txtName")) name->text = stored.materialSO;
     SetAmount(*row, stored.amount);
     if (auto definition = stored.GetMaterial())
         if (auto* image = ChildComponent<eng::Image>(*row, "Image")) image->sprite = definition->icon;

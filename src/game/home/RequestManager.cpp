@@ -428,6 +428,7 @@ bool RequestManager::FillItemRows(eng::GameObject& parent, const RequestData& re
         if (!row) continue;
         row->SetName(item.materialSO);
         PlaceInRow(*row, position++);
+        if (auto* name = ChildComponent<eng::Text>(*row, "txtName")) name->text = item.materialSO;
         if (auto* label = ChildComponent<eng::Text>(*row, "txtValue"))
             label->text = std::to_string(have) + "/" + std::to_string(item.amount);
         if (auto* icon = ChildComponent<eng::Image>(*row, "Image"))

@@ -20,10 +20,10 @@ constexpr eng::Color kMax{0.85f, 0.65f, 0.2f, 1};
 constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 
 // A line of the panel: its "Image" on the left and "txtValue" beside it.
-void Row(eng::GameObject& window, std::string name, eng::Vector2 position) {
+void Row(eng::GameObject& window, std::string name, eng::Vector2 position, std::string sprite = "") {
     auto& row = Widget(window, std::move(name), kCenter, position, {360, 48});
     Picture(row, kRow);
-    Widget(row, "Image", kLeft, {6, 0}, {36, 36}).AddComponent<eng::Image>();
+    Widget(row, "Image", kLeft, {6, 0}, {36, 36}).AddComponent<eng::Image>().sprite = std::move(sprite);
     Label(row, "txtValue", kLeft, {52, 0}, {300, 40}, 22);
 }
 
@@ -35,8 +35,8 @@ void BuildPanel(eng::GameObject& root) {
     Label(window, "txtTitle", kCenter, {0, 180}, {380, 40}, 30, "Base Camp");
     Widget(window, "Icon", kCenter, {0, 110}, {80, 80}).AddComponent<eng::Image>();
     Label(window, "txtLevel", kCenter, {0, 50}, {380, 32}, 24);
-    Row(window, "Capacity", {0, 0});
-    Row(window, "AddQueue", {0, -56});
+    Row(window, "Capacity", {0, 0}, "icon_capacity");
+    Row(window, "AddQueue", {0, -56}, "icon_queue_forge");
 
     auto& buy = ButtonWidget(window, "btnUpgrade", kCenter, {0, -140}, {200, 56}, kBuy);
     Label(buy, "txtPrice", kCenter, {0, 0}, {190, 50}, 26);

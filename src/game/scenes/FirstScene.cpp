@@ -30,7 +30,9 @@ void FirstScene::Build(eng::Scene& scene) {
     logoImage.color = {0.95f, 0.6f, 0.2f, 1};
     logoImage.fillAmount = 0;
     auto& title = scene.Create("Text", &splash.transform());
-    title.AddComponent<eng::Text>().text = "Forgecamp";
+    auto& titleText = title.AddComponent<eng::Text>();
+    titleText.text = "Forgecamp";
+    titleText.fontSize = 56;
     title.SetActive(false);
     auto& sound = scene.Create("Sound", &kitObject.transform());
     sound.AddComponent<eng::AudioSource>().clip = "SFX/Logo";

@@ -22,6 +22,7 @@ void HomeScene::Build(eng::Scene& scene) {
     icons.darkness = "darkness";
     icons.keys = "keys";
     icons.goldSoul = "goldSoul";
+    icons.heart = "heart";
 
     auto& canvas = scene.Create("Canvas");
     canvas.AddComponent<eng::Canvas>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/CurrencyUI.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/core/UIMaterialManager.h"
@@ -22,9 +23,6 @@ constexpr eng::Color kPanel{0.1f, 0.09f, 0.14f, 0.75f};
 constexpr eng::Color kBarBack{0.2f, 0.2f, 0.25f, 1};
 constexpr eng::Color kBarFill{0.45f, 0.8f, 0.35f, 1};
 constexpr eng::Color kBadge{0.95f, 0.7f, 0.2f, 1};
-constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
-constexpr eng::Color kGem{0.4f, 0.8f, 1, 1};
-constexpr eng::Color kExp{0.5f, 1, 0.5f, 1};
 
 // The HUD only shows: every picture lets touches through to the joystick under it.
 // A counter: a panel with its "Icon" on the left and "txtValue" beside it.
@@ -34,11 +32,12 @@ struct Counter {
     eng::Text& value;
 };
 
-Counter MakeCounter(eng::GameObject& parent, std::string name, eng::Vector2 position, eng::Color iconColor,
+Counter MakeCounter(eng::GameObject& parent, std::string name, eng::Vector2 position,
                     std::string sprite = "") {
     auto& panel = Widget(parent, std::move(name), kTopRight, position, {170, 44});
     Overlay(panel, kPanel);
-    auto& icon = Overlay(Widget(panel, "Icon", kLeft, {4, 0}, {36, 36}), iconColor, std::move(sprite));
+    auto& icon =
+        Overlay(Widget(panel, "Icon", kLeft, {4, 0}, {36, 36}), eng::Color::White(), std::move(sprite));
     auto& value = Label(panel, "txtValue", kLeft, {48, 0}, {118, 40}, 24);
     return {panel, icon, value};
 }
@@ -46,7 +45,7 @@ Counter MakeCounter(eng::GameObject& parent, std::string name, eng::Vector2 posi
 eng::GameObject& ExperienceBar(eng::GameObject& parent, UICurrencyManager& currencies) {
     auto& exp = Widget(parent, "EXP", kTopLeft, {20, -20}, {320, 48});
     Overlay(exp, kPanel);
-    currencies.iconExp = Overlay(Widget(exp, "Icon", kLeft, {6, 0}, {28, 28}), kExp, "exp");
+    currencies.iconExp = Overlay(Widget(exp, "Icon", kLeft, {6, 0}, {28, 28}), eng::Color::White(), "exp");
     auto& sliderObject = Widget(exp, "Slider", kLeft, {40, 0}, {220, 20});
     Overlay(sliderObject, kBarBack);
     auto& fill = Child(sliderObject, "Fill");
@@ -65,14 +64,15 @@ void BuildHud(eng::GameObject& root) {
     Stretch(root);
     auto& currencies = root.AddComponent<UICurrencyManager>();
     currencies.exp = ExperienceBar(root, currencies);
-    Counter coin = MakeCounter(root, "Coin", {-20, -20}, kCoin, "coin");
+    Counter coin = MakeCounter(root, "Coin", {-20, -20}, "coin");
     currencies.coin = coin.panel;
     currencies.iconCoin = coin.icon;
-    Counter gem = MakeCounter(root, "Gem", {-20, -72}, kGem, "gem");
+    Counter gem = MakeCounter(root, "Gem", {-20, -72}, "gem");
     currencies.gem = gem.panel;
     currencies.iconGem = gem.icon;
 
     auto& materials = Widget(root, "Materials", kTopLeft, {20, -84}, {150, 400});
+    materials.AddComponent<eng::VerticalLayoutGroup>().spacing = 4;  // the latest change on top
     auto& materialList = root.AddComponent<UIMaterialManager>();
     materialList.content = materials;
     materialList.rowTemplate = "UIMaterialRow";
@@ -92,7 +92,9 @@ void BuildMaterialRow(eng::GameObject& root) {
     rect.sizeDelta = {150, 40};
     Overlay(root, kPanel);
     Overlay(Widget(root, "Image", kLeft, {4, 0}, {32, 32}), eng::Color::White());
-    Label(root, "txtValue", kLeft, {44, 0}, {100, 36}, 22);
+    Label(root, "txtName", kTopLeft, {40, -2}, {106, 16},
+          13);  // the material, as the picture alone does not say
+    Label(root, "txtValue", kTopLeft, {40, -18}, {106, 20}, 18);
 }
 
 void BuildMarker(eng::GameObject& root) {
@@ -134,10 +136,10 @@ eng::GameObject& Badge(eng::GameObject& parent, std::string name, eng::Vector2 p
 void BuildCurrencyUI(eng::GameObject& root) {
     Stretch(root);
     auto& ui = root.AddComponent<CurrencyUI>();
-    Counter darkness = MakeCounter(root, "Darkness", {-20, -20}, eng::Color::White());
-    Counter keys = MakeCounter(root, "Keys", {-20, -72}, eng::Color::White());
-    Counter goldSoul = MakeCounter(root, "GoldSoul", {-20, -124}, eng::Color::White());
-    Counter heart = MakeCounter(root, "Heart", {-20, -176}, eng::Color::White());
+    Counter darkness = MakeCounter(root, "Darkness", {-20, -20});
+    Counter keys = MakeCounter(root, "Keys", {-20, -72});
+    Counter goldSoul = MakeCounter(root, "GoldSoul", {-20, -124});
+    Counter heart = MakeCounter(root, "Heart", {-20, -176});
     ui.tDarkness = darkness.value;
     ui.tKeys = keys.value;
     ui.tGoldSoul = goldSoul.value;

@@ -19,15 +19,13 @@ constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kBox{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kClaimButton{0.3f, 0.62f, 0.32f, 1};
-constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
-constexpr eng::Color kGem{0.4f, 0.8f, 1, 1};
 
 // A reward box: its icon ("Image", also the burst's sprite) over the amount ("txtPrice").
-eng::GameObject& RewardBox(eng::GameObject& parent, std::string name, eng::Vector2 position, eng::Color color,
+eng::GameObject& RewardBox(eng::GameObject& parent, std::string name, eng::Vector2 position,
                            std::string sprite) {
     auto& box = Widget(parent, std::move(name), kCenter, position, {150, 130});
     Picture(box, kBox);
-    Picture(Widget(box, "Image", kCenter, {0, 20}, {64, 64}), color, std::move(sprite));
+    Picture(Widget(box, "Image", kCenter, {0, 20}, {64, 64}), eng::Color::White(), std::move(sprite));
     Label(box, "txtPrice", kCenter, {0, -42}, {140, 36}, 28);
     return box;
 }
@@ -39,8 +37,8 @@ void BuildLevelUpPanel(eng::GameObject& root) {
     Picture(popup, kPanel);
     Label(popup, "Text_Title", kCenter, {0, 190}, {480, 40}, 26, "Level up!");
     auto& level = Label(popup, "txtLevel", kCenter, {0, 145}, {480, 50}, 40);
-    auto& coin = RewardBox(popup, "Coin", {-90, 40}, kCoin, "coin");
-    auto& gem = RewardBox(popup, "Gem", {90, 40}, kGem, "gem");
+    auto& coin = RewardBox(popup, "Coin", {-90, 40}, "coin");
+    auto& gem = RewardBox(popup, "Gem", {90, 40}, "gem");
 
     auto& groupUnlock = Widget(popup, "GroupUnlock", kCenter, {0, -85}, {480, 90});
     auto& unlock = Widget(groupUnlock, "UnlockPickaxe", kCenter, {0, 0}, {480, 90});

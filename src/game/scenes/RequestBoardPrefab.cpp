@@ -28,8 +28,10 @@ constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
 constexpr eng::Color kTitle{1, 0.85f, 0.4f, 1};
 
 constexpr eng::Vector2 kCardSize{330, 64};
-constexpr eng::Vector2 kRowSize{56, 40};
-constexpr float kCardGap = 8;  // as the board stacks its cards
+// An item: its picture, with the product's name and the count beside it.
+constexpr eng::Vector2 kRowSize{150, 40};
+constexpr float kItemsWidth = 206;  // between the card's icon and its reward
+constexpr float kCardGap = 8;       // as the board stacks its cards
 // Where a new card's "Parent" waits before it slides in: beside the board, off to the right.
 constexpr eng::Vector2 kSlideInOffset{360, 0};
 
@@ -57,7 +59,7 @@ void BuildBoard(eng::GameObject& root) {
 // Only a card's "Parent" takes touches; everything drawn on it is an overlay.
 void BuildCardFace(eng::GameObject& parent) {
     Overlay(Widget(parent, "Icon", kLeft, {6, 0}, {48, 48}), eng::Color::White());
-    Widget(parent, "GroupStorageRequired", kLeft, {60, 6}, {3 * kRowSize.x + 16, kRowSize.y});
+    Widget(parent, "GroupStorageRequired", kLeft, {60, 6}, {kItemsWidth, kRowSize.y});
     Caption(Widget(parent, "Panel_1", kBottom, {-30, 1}, {190, 14}), "Forge what is missing", 12, kHint);
     auto& claim = Widget(parent, "Panel_2", kBottom, {-30, 1}, {190, 16});
     Overlay(claim, kClaim, "round");
@@ -70,7 +72,7 @@ void BuildCardFace(eng::GameObject& parent) {
     auto& reward = Widget(parent, "Reward", kRight, {-4, 0}, {54, 56});
     auto& coins = Child(reward, "PrefabStorage");
     Stretch(coins);
-    Overlay(Widget(coins, "Icon", kTop, {0, -2}, {24, 24}), kCoin, "coin");
+    Overlay(Widget(coins, "Icon", kTop, {0, -2}, {24, 24}), eng::Color::White(), "coin");
     Caption(Widget(coins, "txtValue", kBottom, {0, 2}, {54, 20}), "0", 15, kCoin);
 }
 
@@ -96,8 +98,10 @@ void BuildCard(eng::GameObject& root) {
 void BuildItemRow(eng::GameObject& root) {
     Place(root, kLeft, {0, 0}, kRowSize);
     Overlay(root, kMet, "round");
-    Overlay(Widget(root, "Image", kTop, {0, -2}, {20, 20}), eng::Color::White());
-    Caption(Widget(root, "txtValue", kBottom, {0, 0}, {kRowSize.x, 16}), "0/0", 13);
+    Overlay(Widget(root, "Image", kLeft, {4, 0}, {32, 32}), eng::Color::White());
+    const eng::Vector2 besideImage{kRowSize.x - 40, 18};
+    Caption(Widget(root, "txtName", kTopLeft, {38, -2}, besideImage), "", 13);
+    Caption(Widget(root, "txtValue", kTopLeft, {38, -20}, besideImage), "0/0", 14);
     auto& tick = Widget(root, "checkList", kTopRight, {0, 0}, {14, 14});
     Overlay(tick, kClaim, "circle");
     tick.SetActive(false);

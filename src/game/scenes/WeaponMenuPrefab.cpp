@@ -25,14 +25,12 @@ constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kFrame{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kButton{0.22f, 0.19f, 0.3f, 0.9f};
 constexpr eng::Color kButtonGlow{0.4f, 0.34f, 0.55f, 0.95f};
-constexpr eng::Color kPickaxe{0.75f, 0.78f, 0.82f, 1};
 constexpr eng::Color kBuy{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 constexpr eng::Color kReason{1, 0.45f, 0.4f, 1};
 constexpr eng::Color kBadge{0.95f, 0.7f, 0.2f, 1};
 constexpr eng::Color kLock{0.35f, 0.35f, 0.38f, 1};
 constexpr eng::Color kBubble{0.9f, 0.2f, 0.2f, 1};
-constexpr eng::Color kCoin{1, 0.82f, 0.25f, 1};
 constexpr eng::Color kGlow{1, 0.9f, 0.55f, 0.8f};
 constexpr eng::Color kStar{1, 0.85f, 0.3f, 1};
 
@@ -53,7 +51,7 @@ void BuildMenuButton(eng::GameObject& root) {
     Picture(root, kButton, "round");
     root.AddComponent<eng::Button>();
     root.AddComponent<CardPulse>().pulseColor = kButtonGlow;
-    Overlay(Widget(root, "Icon", kCenter, {0, 4}, {56, 56}), kPickaxe);
+    Overlay(Widget(root, "Icon", kCenter, {0, 4}, {56, 56}), eng::Color::White());
     auto& badge = Widget(root, "LevelBadge", kBottom, {0, -10}, {64, 24});
     Overlay(badge, kBadge);
     Label(badge, "txtLevel", kCenter, {0, 0}, {64, 24}, 16, "Lv 2");
@@ -83,10 +81,10 @@ void BuildMenu(eng::GameObject& root, WeaponManager& manager) {
           {40, 40}, 24, "X");
     auto& frame = Widget(window, "Frame", kCenter, {0, 80}, {160, 160});
     Picture(frame, kFrame);
-    manager.iconPickaxe = Picture(Widget(frame, "Icon", kCenter, {0, 0}, {120, 120}), kPickaxe);
+    manager.iconPickaxe = Picture(Widget(frame, "Icon", kCenter, {0, 0}, {120, 120}), eng::Color::White());
     manager.txtValue = Label(window, "txtValue", kCenter, {0, -25}, {380, 40}, 30);
     auto& price = Widget(window, "Price", kCenter, {0, -80}, {200, 40});
-    Picture(Widget(price, "Icon", kLeft, {20, 0}, {32, 32}), kCoin, "coin");
+    Picture(Widget(price, "Icon", kLeft, {20, 0}, {32, 32}), eng::Color::White(), "coin");
     manager.txtPrice = Label(price, "txtPrice", kLeft, {60, 0}, {130, 40}, 28);
     auto& buy = ButtonWidget(window, "btnUpgrade", kCenter, {0, -170}, {240, 64}, kBuy);
     Label(buy, "Text", kCenter, {0, 0}, {240, 64}, 28, "UPGRADE");
@@ -113,7 +111,7 @@ void BuildUpgradePanel(eng::GameObject& root, WeaponManager& manager) {
     glow.startSize = eng::Vector3(24);
     glow.startColor = kGlow;
     manager.anim = glow;
-    manager.icon = Picture(Widget(popup, "Icon", kCenter, {0, 30}, {160, 160}), kPickaxe);
+    manager.icon = Picture(Widget(popup, "Icon", kCenter, {0, 30}, {160, 160}), eng::Color::White());
     auto& stars = Emitter(popup, "AnimStars");
     stars.burstCount = 24;
     stars.emissionRate = 0;

@@ -13,6 +13,7 @@
 #include "engine/testing/Driver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
@@ -202,6 +203,29 @@ TEST_F(MiningHudTest, MaterialRowsFollowTheBaseCamp) {
               "icon_copper");
     EXPECT_EQ(driver.Find("Canvas/HUD/Materials/Copper")->transform().localScale(), eng::Vector3(1))
         << "the punch ends at the row's own size";
+}
+
+TEST_F(MiningHudTest, MaterialRowsNameTheirMaterialAndStackTheLatestOnTop) {
+    data->playerData.storagesBaseCamp = {{"Stone", 2, false}, {"Wood", 1, false}};
+    StartWorld();
+    auto rows = [&] {
+        std::string shown;
+        for (eng::Transform* row : UIMaterialManager::instance->Content()->transform().children()) {
+            if (row->gameObject().IsDestroying()) continue;
+            const std::string path = "Canvas/HUD/Materials/" + row->gameObject().name();
+            const auto* rect = row->gameObject().GetComponent<eng::RectTransform>();
+            shown += TextAt(driver, path + "/txtName") + " " + TextAt(driver, path + "/txtValue") + " at " +
+                     std::to_string(static_cast<int>(rect->anchoredPosition.y)) + "; ";
+        }
+        return shown;
+    };
+    EXPECT_EQ(rows(), "Stone 2 at 0; Wood 1 at -44; ");
+
+    const Storage copper{"Copper", 1, false};
+    data->AddToBaseCamp(copper);
+    UIMaterialManager::instance->UpdateUIMaterial(copper);
+    driver.Step();
+    EXPECT_EQ(rows(), "Copper 1 at 0; Stone 2 at -44; Wood 1 at -88; ");
 }
 
 TEST_F(DreamHudTest, RewardPaysSavesRedrawsAndFliesToItsPurse) {

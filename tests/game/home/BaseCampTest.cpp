@@ -337,6 +337,10 @@ TEST_F(BaseCamp, EachCampLevelHasItsLookAndOffersTheNext) {
         EXPECT_EQ(PanelText("Capacity/txtValue"),
                   "20 > <color=green>" + std::to_string(offered.maxHasilOlah - 20) + "</color>")
             << at;
+        EXPECT_EQ(
+            camp->contentCapacity->transform().Find("Image")->gameObject().GetComponent<eng::Image>()->sprite,
+            "icon_capacity")
+            << at << ": the capacity line always shows the capacity picture";
         EXPECT_EQ(PanelText("AddQueue/txtValue"), c.effect) << at;
         EXPECT_EQ(
             camp->contentAddQueue->transform().Find("Image")->gameObject().GetComponent<eng::Image>()->sprite,

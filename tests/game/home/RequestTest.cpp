@@ -13,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DATA.h"
@@ -231,6 +232,20 @@ TEST_F(Board, CardShowsStockAgainstNeeds) {
     EXPECT_TRUE(Part("Brick Oven", "Panel_2").activeSelf());
     EXPECT_TRUE(status.isCanClaim);
     EXPECT_TRUE(pulse.IsPlaying());
+}
+
+TEST_F(Board, EachItemNamesItsProductBesideItsPicture) {
+    record.requestData = {{"Brick Oven", false, {{"Brick", 6, true}, {"Copper Ingot", 2, true}}}};
+    Open();
+    struct Case {
+        const char* product;
+        const char* picture;
+    } cases[] = {{"Brick", "icon_brick"}, {"Copper Ingot", "icon_copper_ingot"}};
+    for (const Case& c : cases) {
+        const std::string row = "GroupStorageRequired/" + std::string(c.product);
+        EXPECT_EQ(Part("Brick Oven", row + "/txtName").GetComponent<eng::Text>()->text, c.product);
+        EXPECT_EQ(Part("Brick Oven", row + "/Image").GetComponent<eng::Image>()->sprite, c.picture);
+    }
 }
 
 TEST_F(Board, ClaimPaysExactlyItsRewardsOnceAndSaves) {
