@@ -299,6 +299,55 @@ TEST(Physics, CollidersFollowFieldChangesAndLeaveWhenDisabled) {
     EXPECT_EQ(NamesOf(Physics::OverlapSphere({3, 0, 5}, 1)), Names{"Box"});
 }
 
+TEST(Physics, StaticCollidersTakeTheirNewPoseAtTheNextStepHoweverTheyMoved) {
+    // A trigger box two levels down a hierarchy starts 10 m from a probe at the origin; each way
+    // of moving it brings it onto the probe before one fixed step.
+    using eng::Transform;
+    struct Case {
+        const char* name;
+        std::function<void(Driver&, Transform& root, Transform& middle, Transform& box)> move;
+    } cases[] = {
+        {"its own transform",
+         [](Driver&, auto&, auto&, Transform& box) {
+             box.SetLocalPosition({-10, 0, 0});
+         }},
+        {"its parent",
+         [](Driver&, auto&, Transform& middle, auto&) {
+             middle.SetLocalPosition({-10, 0, 0});
+         }},
+        {"its grandparent",
+         [](Driver&, Transform& root, auto&, auto&) {
+             root.SetPosition({0, 0, 0});
+         }},
+        {"itself at the step before, then its parent",
+         [](Driver& driver, auto&, Transform& middle, Transform& box) {
+             box.SetLocalPosition({0, 0, 5});
+             driver.Step(1, kStep);
+             middle.SetLocalPosition({-10, 0, -5});
+         }},
+        {"a new parent", [](Driver&, auto&, auto&, Transform& box) { box.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver driver;
+        auto& probe = AddCollider<SphereCollider>(driver, "Probe", {0, 0, 0});
+        auto& probeLog = LogOf(probe);
+        auto& root = driver.Spawn("Root", {10, 0, 0});
+        auto& middle = driver.Spawn("Middle");
+        middle.transform().SetParent(&root.transform(), false);
+        auto& box = AddBox(driver, "Box", {0, 0, 0}, {1, 1, 1}, true);
+        box.transform().SetParent(&middle.transform(), false);
+        driver.Step(1, kStep);
+
+        c.move(driver, root.transform(), middle.transform(), box.transform());
+        EXPECT_EQ(probeLog.Take(), Names{}) << "nothing before the move";
+        driver.Step(1, kStep);
+        EXPECT_EQ(probeLog.Take(), Names{"TriggerEnter Box"});
+        driver.Step(1, kStep);
+        EXPECT_EQ(probeLog.Take(), Names{"TriggerStay Box"});
+    }
+}
+
 TEST(Physics, ForcesApplyAtTheNextStepByMode) {
     struct Case {
         eng::ForceMode mode;

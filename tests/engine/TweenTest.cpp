@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -262,6 +263,67 @@ TEST(Tweens, LoopsRestartGoBackAndForthOrAddUp) {
     }
 }
 
+TEST(Tweens, LoopsKeepTheirPlaceThroughPausesTimeScaleAndRestarts) {
+    // One tween per loop type and count moves x from 0 to 1 in 1 s (linear); each stage plays
+    // on and gives x for Restart, Yoyo and Incremental loops.
+    struct Stage {
+        const char* what;
+        std::function<void(Driver&, Tween&)> play;
+        float x[3];
+    };
+    auto advance = [](float seconds) { return [seconds](Driver& d, Tween&) { d.Advance(seconds); }; };
+    const std::vector<Stage> stages = {
+        {"half a loop", advance(0.5f), {0.5f, 0.5f, 0.5f}},
+        {"paused for 1 s",
+         [](Driver& d, Tween& t) {
+             t.Pause();
+             d.Advance(1);
+         },
+         {0.5f, 0.5f, 0.5f}},
+        {"played on into the second loop",
+         [](Driver& d, Tween& t) {
+             t.Play();
+             d.Advance(0.75f);
+         },
+         {0.25f, 0.75f, 1.25f}},
+        {"1 s at half speed",
+         [](Driver& d, Tween&) {
+             eng::Time::timeScale = 0.5f;
+             d.Advance(1);
+             eng::Time::timeScale = 1;
+         },
+         {0.75f, 0.25f, 1.75f}},
+        {"on into the third loop", advance(0.5f), {0.25f, 0.25f, 2.25f}},
+        {"restarted",
+         [](Driver& d, Tween& t) {
+             t.Restart();
+             d.Advance(0.25f);
+         },
+         {0.25f, 0.25f, 0.25f}},
+        {"into the second loop again", advance(1.5f), {0.75f, 0.25f, 1.75f}},
+    };
+    const LoopType types[] = {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental};
+    for (int loops : {-1, 3}) {
+        for (int type = 0; type < 3; ++type) {
+            Driver driver;
+            auto& object = driver.Spawn("Looper");
+            Tween tween =
+                Tween::MoveX(object.transform(), 1, 1).SetEase(Ease::Linear).SetLoops(loops, types[type]);
+            for (const Stage& stage : stages) {
+                stage.play(driver, tween);
+                EXPECT_NEAR(object.transform().position().x, stage.x[type], 1e-4f)
+                    << "loop type " << type << ", loops " << loops << ", " << stage.what;
+            }
+            driver.Advance(2);  // 3.75 s played: past the end of three loops
+            const float ends[] = {1, 1, 3};
+            const float endless[] = {0.75f, 0.25f, 3.75f};
+            EXPECT_NEAR(object.transform().position().x, loops < 0 ? endless[type] : ends[type], 1e-4f)
+                << "loop type " << type << ", loops " << loops << ", at the end";
+            EXPECT_EQ(tween.IsActive(), loops < 0);
+        }
+    }
+}
+
 TEST(Tweens, RelativeEndValuesAreOffsetsFromTheStart) {
     Driver driver;
     auto& object = driver.Spawn("Object", {5, 0, 0});
@@ -430,6 +492,25 @@ TEST(Tweens, DestroyedTargetKillsItsTweensWithoutCallbacks) {
         EXPECT_EQ(counts, atDestroy);
         EXPECT_EQ(counts.complete + counts.kill, 0);
         EXPECT_EQ(Tweens::ActiveCount(), 0);
+    }
+}
+
+TEST(Tweens, TargetDestroyedByTheTweensOwnStartIsNeitherWrittenNorCalledBack) {
+    // Loading a scene at once destroys the old one's objects there and then.
+    eng::SceneManager::Register("Tween Elsewhere", 130, [](eng::Scene&) {});
+    for (bool sequenced : {false, true}) {
+        SCOPED_TRACE(sequenced ? "in a sequence" : "on its own");
+        Driver driver;
+        auto& object = driver.Spawn("Target");
+        Counts counts;
+        Tween move = Counted(Tween::MoveX(object.transform(), 1, 1), counts).OnStart([&counts] {
+            ++counts.start;
+            eng::SceneManager::LoadSceneNow("Tween Elsewhere");
+        });
+        if (sequenced) Sequence::Create().Append(move);
+        driver.Advance(2);
+        EXPECT_EQ(counts, (Counts{1, 0, 0, 0}));
+        EXPECT_FALSE(move.IsActive());
     }
 }
 

@@ -4,8 +4,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MoveLog.h"
 
 namespace eng {
+
+Transform::~Transform() {
+    if (moveLog_) moveLog_->Remove(*this);
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
@@ -23,8 +28,9 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 void Transform::MarkDirty() {
-    if (dirty_) return;  // a dirty transform's children are dirty already
+    if (dirty_) return;  // a dirty transform's children are dirty already, and logged
     dirty_ = true;
+    if (moveLog_) moveLog_->Add(*this);
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -7,12 +7,14 @@
 namespace eng {
 
 class GameObject;
+class MoveLog;
 
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 // World values are derived from the local ones and cached until something above changes.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : gameObject_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -63,6 +65,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class MoveLog;
     friend class Registry;
     void MarkDirty();
     void DetachFromParent();
@@ -74,6 +77,9 @@ private:
     Quaternion localRotation_ = IdentityRotation();
     Vector3 localScale_{1};
     mutable bool dirty_ = true;  // beside the local values: a tween step touches them together
+    bool moveListed_ = false;    // in its move log, waiting to be taken
+    int moveWatches_ = 0;
+    MoveLog* moveLog_ = nullptr;  // while watched: where a change of the world pose is reported
     mutable Matrix4 world_{1};
 };
 

@@ -35,6 +35,7 @@ struct PhysicsProxy {
     Matrix4 pose{0};                            // the transform's matrix when last synced
     Vector3 velocityBeforeStep{0};
     bool trigger = false;
+    bool moved = false;  // a static collider whose transform changed since the last sync
     // A body's settings as last given to Bullet.
     bool kinematic = false;
     bool useGravity = true;

@@ -84,7 +84,11 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& proxy : proxies_) bullet_->world.removeCollisionObject(proxy->object.get());
+    for (auto& proxy : bodies_) bullet_->world.removeCollisionObject(proxy->object.get());
+    for (auto& proxy : statics_) {
+        bullet_->world.removeCollisionObject(proxy->object.get());
+        moves_.Unwatch(proxy->parts.front().collider->transform());
+    }
 }
 
 void PhysicsWorld::Step(float deltaSeconds) {
@@ -111,7 +115,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Add(Rigidbody& body) {
     if (body.proxy_) return;
-    PhysicsProxy& proxy = NewProxy();
+    PhysicsProxy& proxy = NewProxy(true);
     proxy.body = &body;
     proxy.kinematic = body.isKinematic;
     proxy.compound = std::make_unique<btCompoundShape>();
@@ -166,10 +170,11 @@ void PhysicsWorld::Attach(Collider& collider) {
         ApplyMass(proxy);
         return;
     }
-    PhysicsProxy& proxy = NewProxy();
+    PhysicsProxy& proxy = NewProxy(false);
     proxy.trigger = collider.isTrigger;
     proxy.parts.push_back(MakePart(collider));
     proxy.pose = collider.transform().localToWorldMatrix();
+    moves_.Watch(collider.transform());
     proxy.object = std::make_unique<btCollisionObject>();
     proxy.object->setCollisionShape(proxy.parts.front().bulletShape.get());
     proxy.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
@@ -184,6 +189,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     PhysicsProxy* proxy = std::exchange(collider.proxy_, nullptr);
     if (!proxy) return;
     if (!proxy->body) {
+        moves_.Unwatch(collider.transform());
         DeleteProxy(*proxy);
         return;
     }
@@ -194,18 +200,20 @@ void PhysicsWorld::Detach(Collider& collider) {
     ApplyMass(*proxy);
 }
 
-PhysicsProxy& PhysicsWorld::NewProxy() {
-    auto& proxy = proxies_.emplace_back(std::make_unique<PhysicsProxy>());
-    proxy->index = proxies_.size() - 1;
+PhysicsProxy& PhysicsWorld::NewProxy(bool body) {
+    auto& list = body ? bodies_ : statics_;
+    auto& proxy = list.emplace_back(std::make_unique<PhysicsProxy>());
+    proxy->index = list.size() - 1;
     return *proxy;
 }
 
 void PhysicsWorld::DeleteProxy(PhysicsProxy& proxy) {
     bullet_->world.removeCollisionObject(proxy.object.get());
+    auto& list = proxy.body ? bodies_ : statics_;
     size_t index = proxy.index;
-    std::swap(proxies_[index], proxies_.back());
-    proxies_[index]->index = index;
-    proxies_.pop_back();
+    std::swap(list[index], list.back());
+    list[index]->index = index;
+    list.pop_back();
 }
 
 void PhysicsWorld::AddToBullet(PhysicsProxy& proxy) {
@@ -274,12 +282,15 @@ void PhysicsWorld::DropContacts(PhysicsProxy& proxy) {
 }
 
 void PhysicsWorld::SyncToBullet() {
-    for (auto& proxy : proxies_) {
-        if (proxy->body)
-            SyncBody(*proxy);
-        else
-            SyncCollider(*proxy);
-    }
+    for (auto& proxy : bodies_) SyncBody(*proxy);
+    moves_.TakeInto(moved_);
+    for (Transform* transform : moved_)
+        for (const auto& component : transform->gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && collider->proxy_ && !collider->proxy_->body)
+                collider->proxy_->moved = true;
+    // Fields are read on every static collider; poses only where the transform moved.
+    for (auto& proxy : statics_) SyncCollider(*proxy, std::exchange(proxy->moved, false));
     for (Collider* collider : rehome_) {
         Detach(*collider);
         Attach(*collider);
@@ -287,16 +298,19 @@ void PhysicsWorld::SyncToBullet() {
     rehome_.clear();
 }
 
-void PhysicsWorld::SyncCollider(PhysicsProxy& proxy) {
+void PhysicsWorld::SyncCollider(PhysicsProxy& proxy, bool transformChanged) {
     PhysicsProxy::Part& part = proxy.parts.front();
     Collider& collider = *part.collider;
     if (collider.isTrigger != proxy.trigger) {
         rehome_.push_back(&collider);
         return;
     }
-    const Matrix4& matrix = collider.transform().localToWorldMatrix();
-    bool moved = matrix != proxy.pose;
-    if (moved) proxy.pose = matrix;
+    bool moved = false;
+    if (transformChanged) {
+        const Matrix4& matrix = collider.transform().localToWorldMatrix();
+        moved = matrix != proxy.pose;
+        if (moved) proxy.pose = matrix;
+    }
     bool reshaped = Refresh(part, moved);
     if (reshaped) {
         DropContacts(proxy);
@@ -356,8 +370,7 @@ void PhysicsWorld::SyncBody(PhysicsProxy& proxy) {
 
 void PhysicsWorld::ApplyForces(float deltaSeconds) {
     auto of = [](const auto& byMode, ForceMode mode) { return byMode[static_cast<int>(mode)]; };
-    for (auto& proxy : proxies_) {
-        if (!proxy->body) continue;
+    for (auto& proxy : bodies_) {
         Rigidbody& body = *proxy->body;
         btRigidBody& rigid = proxy->rigidBody();
         auto force = std::exchange(body.pendingForce_, {});
@@ -387,8 +400,7 @@ void PhysicsWorld::ApplyForces(float deltaSeconds) {
 }
 
 void PhysicsWorld::SyncFromBullet() {
-    for (auto& proxy : proxies_) {
-        if (!proxy->body) continue;
+    for (auto& proxy : bodies_) {
         Rigidbody& body = *proxy->body;
         if (proxy->kinematic) {
             if (!body.movePosition_ && !body.moveRotation_) continue;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/MoveLog.h"
 #include "engine/physics/ContactTracker.h"
 
 namespace eng {
@@ -15,7 +16,9 @@ struct RaycastHit;
 // The Bullet world behind the running application's colliders and bodies. Each fixed step it
 // hands Bullet the poses and fields game code changed, simulates, writes the bodies back to
 // their transforms and reports contacts. Colliders and bodies join and leave it as they are
-// enabled and disabled; game code talks to it through Physics, Collider and Rigidbody.
+// enabled and disabled; game code talks to it through Physics, Collider and Rigidbody. Static
+// colliders are many and seldom move: their transforms report their moves, so a step reads the
+// poses of only those that moved.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -44,7 +47,7 @@ private:
 
     // Poses, shapes and settings from the scene to Bullet, before a step or a query.
     void SyncToBullet();
-    void SyncCollider(PhysicsProxy& proxy);
+    void SyncCollider(PhysicsProxy& proxy, bool transformChanged);
     void SyncBody(PhysicsProxy& proxy);
     void ApplyForces(float deltaSeconds);
     void SyncFromBullet();
@@ -53,7 +56,7 @@ private:
     // A collider takes its place: part of its object's body, or a Bullet object of its own.
     void Attach(Collider& collider);
     void Detach(Collider& collider);
-    PhysicsProxy& NewProxy();
+    PhysicsProxy& NewProxy(bool body);
     void DeleteProxy(PhysicsProxy& proxy);
     void AddToBullet(PhysicsProxy& proxy);
     void RebuildCompound(PhysicsProxy& proxy, bool remakeShapes = false);
@@ -63,7 +66,11 @@ private:
     void DropContacts(PhysicsProxy& proxy);
 
     std::unique_ptr<Bullet> bullet_;
-    std::vector<std::unique_ptr<PhysicsProxy>> proxies_;
+    // Each proxy's index is its place in its own list.
+    std::vector<std::unique_ptr<PhysicsProxy>> bodies_;
+    std::vector<std::unique_ptr<PhysicsProxy>> statics_;  // colliders without a body, triggers too
+    MoveLog moves_;                                       // the transforms of the static colliders
+    std::vector<Transform*> moved_;                       // taken from moves_ at each sync
     std::vector<Collider*> rehome_;  // colliders whose trigger flag changed, moved after a sync
     ContactTracker contacts_;
 };

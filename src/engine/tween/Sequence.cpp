@@ -13,10 +13,12 @@ Sequence Sequence::Create() {
 Sequence Sequence::Add(TweenId item, Place place, float time) {
     TweenSlot* s = Edit();
     if (!s || s->started) return *this;
+    TweenManager& manager = *TweenManager::Current();
     const float start = place == Place::End      ? s->duration
-                        : place == Place::Joined ? s->joinTime
+                        : place == Place::Joined ? manager.EditableParameters(id())->joinTime
                                                  : std::max(0.0f, time);
-    if (TweenManager::Current()->Nest(id(), item, start) && place != Place::Joined) Edit()->joinTime = start;
+    if (manager.Nest(id(), item, start) && place != Place::Joined)
+        manager.EditableParameters(id())->joinTime = start;
     return *this;
 }
 
@@ -28,9 +30,10 @@ Sequence Sequence::AppendInterval(float seconds) {
 Sequence Sequence::PrependInterval(float seconds) {
     TweenSlot* s = Edit();
     if (!s || s->started || seconds <= 0) return *this;
-    for (SequenceItem& item : s->items) item.start += seconds;
+    TweenParameters& p = *TweenManager::Current()->EditableParameters(id());
+    for (SequenceItem& item : p.items) item.start += seconds;
     s->duration += seconds;
-    s->joinTime += seconds;
+    p.joinTime += seconds;
     return *this;
 }
 

@@ -10,13 +10,13 @@ namespace eng {
 
 namespace {
 
-TweenSlot* Make(TweenKind kind, Object* target, float duration, Vector4 amount, TweenId& id) {
+TweenParameters* Make(TweenKind kind, Object* target, float duration, Vector4 amount, TweenId& id) {
     TweenManager* manager = TweenManager::Current();
     if (!manager) return nullptr;
     id = manager->Create(kind, target, duration);
-    TweenSlot* s = manager->Editable(id);
-    s->amount = amount;
-    return s;
+    TweenParameters* p = manager->EditableParameters(id);
+    p->amount = amount;
+    return p;
 }
 
 Tween Make(TweenKind kind, Object& target, float duration, Vector4 amount) {
@@ -29,17 +29,17 @@ Tween MakeAxis(TweenKind kind, Transform& transform, int axis, float to, float d
     Vector4 amount(0);
     amount[axis] = to;
     TweenId id;
-    if (TweenSlot* s = Make(kind, &transform.gameObject(), duration, amount, id))
-        s->axis = static_cast<int8_t>(axis);
+    if (Make(kind, &transform.gameObject(), duration, amount, id))
+        TweenManager::Current()->Editable(id)->axis = static_cast<int8_t>(axis);
     return Tween(id);
 }
 
 Tween MakePunch(TweenKind kind, Transform& transform, Vector3 punch, float duration, int vibrato,
                 float elasticity) {
     TweenId id;
-    if (TweenSlot* s = Make(kind, &transform.gameObject(), duration, Vector4(punch, 0), id)) {
-        s->vibrato = static_cast<float>(vibrato);
-        s->elasticity = elasticity;
+    if (TweenParameters* p = Make(kind, &transform.gameObject(), duration, Vector4(punch, 0), id)) {
+        p->vibrato = static_cast<float>(vibrato);
+        p->elasticity = elasticity;
     }
     return Tween(id);
 }
@@ -47,20 +47,20 @@ Tween MakePunch(TweenKind kind, Transform& transform, Vector3 punch, float durat
 Tween MakeShake(TweenKind kind, Transform& transform, float duration, Vector3 strength, int vibrato,
                 float randomness, bool fadeOut, ShakeRandomness mode) {
     TweenId id;
-    if (TweenSlot* s = Make(kind, &transform.gameObject(), duration, Vector4(strength, 0), id)) {
-        s->vibrato = static_cast<float>(vibrato);
-        s->randomness = randomness;
-        s->fadeOut = fadeOut;
-        s->harmonic = mode == ShakeRandomness::Harmonic;
+    if (TweenParameters* p = Make(kind, &transform.gameObject(), duration, Vector4(strength, 0), id)) {
+        p->vibrato = static_cast<float>(vibrato);
+        p->randomness = randomness;
+        p->fadeOut = fadeOut;
+        p->harmonic = mode == ShakeRandomness::Harmonic;
     }
     return Tween(id);
 }
 
 Tween MakeJump(TweenKind kind, Transform& transform, Vector3 end, float power, int jumps, float duration) {
     TweenId id;
-    if (TweenSlot* s = Make(kind, &transform.gameObject(), duration, Vector4(end, 0), id)) {
-        s->jumpPower = power;
-        s->jumps = std::max(jumps, 1);
+    if (TweenParameters* p = Make(kind, &transform.gameObject(), duration, Vector4(end, 0), id)) {
+        p->jumpPower = power;
+        p->jumps = std::max(jumps, 1);
     }
     return Tween(id);
 }
@@ -80,7 +80,8 @@ Tween Tween::SetEase(Ease ease, float overshoot) {
 }
 
 Tween Tween::SetRelative(bool relative) {
-    if (TweenSlot* s = Edit()) s->relative = relative;
+    if (TweenManager* m = TweenManager::Current())
+        if (TweenParameters* p = m->EditableParameters(id())) p->relative = relative;
     return *this;
 }
 
@@ -184,8 +185,8 @@ Tween Tween::Fill(Image& image, float to, float duration) {
 
 Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
     TweenId id;
-    if (TweenSlot* s = Make(TweenKind::Float, nullptr, duration, Vector4(to), id)) {
-        s->start = Vector4(from);
+    if (Make(TweenKind::Float, nullptr, duration, Vector4(to), id)) {
+        TweenManager::Current()->Editable(id)->start = Vector4(from);
         TweenManager::Current()->EditableCallbacks(id)->setter = std::move(onUpdate);
     }
     return Tween(id);
@@ -200,8 +201,8 @@ Tween Tween::Int(int from, int to, float duration, std::function<void(int)> onUp
 
 Tween Tween::DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {
     TweenId id;
-    if (TweenSlot* s = Make(TweenKind::Call, nullptr, seconds, Vector4(0), id)) {
-        s->unscaled = ignoreTimeScale;
+    if (Make(TweenKind::Call, nullptr, seconds, Vector4(0), id)) {
+        TweenManager::Current()->Editable(id)->unscaled = ignoreTimeScale;
         TweenManager::Current()->EditableCallbacks(id)->onComplete = std::move(callback);
     }
     return Tween(id);

@@ -38,6 +38,26 @@ LoopPoint LoopAt(const TweenSlot& s, double elapsed, bool ended) {
     return {loop, std::max(0.0, elapsed - loop * d)};
 }
 
+void PlaceAt(TweenSlot& s, double elapsed, bool ended) {
+    const LoopPoint point = LoopAt(s, elapsed, ended);
+    s.elapsed = elapsed;
+    s.loop = point.loop;
+    s.local = point.local;
+}
+
+// Moves the loop position along with `elapsed`: a step that stays inside its loop only adds to
+// the time into it; a loop end, the end or a jump back places it anew.
+void MoveTo(TweenSlot& s, double elapsed, bool ended) {
+    const double step = elapsed - s.elapsed;
+    const double local = s.local + step;
+    if (ended || step < 0 || local + kEpsilon >= s.duration) {
+        PlaceAt(s, elapsed, ended);
+        return;
+    }
+    s.elapsed = elapsed;
+    s.local = local;
+}
+
 }  // namespace
 
 TweenManager* TweenManager::Current() {
@@ -64,11 +84,12 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         }
         const TweenSlot& s = slots_[i];
         if (!s.live || s.nested) continue;
-        if (TargetGone(i)) {
+        Object* target = s.target.get();
+        if (!target && s.hasTarget) {
             MarkDead(i);
             continue;
         }
-        if (s.playing && !s.completed) Advance(i, s.unscaled ? unscaledDeltaTime : deltaTime);
+        if (s.playing && !s.completed) Advance(i, s.unscaled ? unscaledDeltaTime : deltaTime, target);
     }
     Compact();
 }
@@ -90,6 +111,7 @@ TweenId TweenManager::Create(TweenKind kind, Object* target, float duration) {
     if (free_.empty()) {
         i = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        parameters_.emplace_back();
         callbacks_.emplace_back();
         free_.reserve(slots_.capacity());
     } else {
@@ -98,15 +120,17 @@ TweenId TweenManager::Create(TweenKind kind, Object* target, float duration) {
     }
     TweenSlot& s = slots_[i];
     const uint32_t generation = s.generation;
-    std::vector<SequenceItem> items = std::move(s.items);  // keeps its capacity for the next sequence
     s = TweenSlot{};
     s.generation = generation;
-    s.items = std::move(items);
     s.kind = kind;
     s.live = true;
     s.duration = std::max(0.0f, duration);
     s.ease = defaultEase;
-    s.seed = ++nextSeed_;
+    TweenParameters& p = parameters_[i];
+    std::vector<SequenceItem> items = std::move(p.items);  // keeps its capacity for the next sequence
+    p = TweenParameters{};
+    p.items = std::move(items);
+    p.seed = ++nextSeed_;
     if (target) {
         s.target.Reset(target);
         s.hasTarget = true;
@@ -126,6 +150,10 @@ TweenCallbacks* TweenManager::EditableCallbacks(TweenId id) {
     return Editable(id) ? &callbacks_[id.index] : nullptr;
 }
 
+TweenParameters* TweenManager::EditableParameters(TweenId id) {
+    return Editable(id) ? &parameters_[id.index] : nullptr;
+}
+
 const TweenSlot* TweenManager::Find(TweenId id) const {
     if (id.index >= slots_.size()) return nullptr;
     const TweenSlot& s = slots_[id.index];
@@ -140,8 +168,9 @@ bool TweenManager::Nest(TweenId sequence, TweenId item, float time) {
     needsCompact_ = true;
     if (t->loops < 0) t->loops = 1;  // an endless item would never let the sequence end
     const float end = time + t->delay + static_cast<float>(FullDuration(*t));
-    auto place = std::ranges::upper_bound(s->items, time, {}, &SequenceItem::start);
-    s->items.insert(place, {item.index, time});
+    std::vector<SequenceItem>& items = parameters_[sequence.index].items;
+    auto place = std::ranges::upper_bound(items, time, {}, &SequenceItem::start);
+    items.insert(place, {item.index, time});
     s->duration = std::max(s->duration, end);
     return true;
 }
@@ -167,7 +196,7 @@ void TweenManager::Restart(TweenId id, bool play) {
     }
     if (slots_[i].started) Seek(i, 0);
     TweenSlot& s = slots_[i];
-    s.elapsed = 0;
+    PlaceAt(s, 0, false);
     s.delayElapsed = 0;
     s.completed = false;
     s.playing = play;
@@ -206,37 +235,41 @@ int TweenManager::ActiveCount() const {
     }));
 }
 
-void TweenManager::Advance(uint32_t i, double delta) {
+void TweenManager::Advance(uint32_t i, double delta, Object* target) {
     TweenSlot& s = slots_[i];
     if (s.delayElapsed < s.delay) {
         s.delayElapsed += delta;
         if (s.delayElapsed < s.delay - kEpsilon) return;
         delta = std::max(0.0, s.delayElapsed - s.delay);
     }
-    if (!s.started && !Start(i)) return;
-    GoTo(i, slots_[i].elapsed + delta, false);
+    if (!s.started) {
+        if (!Start(i)) return;
+        target = slots_[i].target.get();
+    }
+    GoTo(i, slots_[i].elapsed + delta, false, target);
 }
 
 bool TweenManager::Start(uint32_t i) {
-    TweenProperty::Capture(slots_[i]);
+    TweenProperty::Capture(slots_[i], parameters_[i]);
     slots_[i].started = true;
     if (!silent_) Fire(i, &TweenCallbacks::onStart);
+    if (slots_[i].live && TargetGone(i)) MarkDead(i);
     return slots_[i].live;
 }
 
 // Moves a started tween to `elapsed`, writes its value and fires its callbacks. Callbacks may
 // create or kill tweens, so the slot is looked up again after each.
-void TweenManager::GoTo(uint32_t i, double elapsed, bool forceEnd) {
+void TweenManager::GoTo(uint32_t i, double elapsed, bool forceEnd, Object* target) {
     TweenSlot& s = slots_[i];
     const double full = FullDuration(s);
     const double from = s.elapsed;
     elapsed = std::min(elapsed, full);
     const bool ended = forceEnd || elapsed >= full - kEpsilon;
-    s.elapsed = elapsed;
+    MoveTo(s, elapsed, ended);
     if (s.kind == TweenKind::Sequence)
-        RenderSequence(i, from, elapsed, ended);
+        RenderSequence(i, from);
     else
-        ApplyValue(i, ended);
+        ApplyValue(i, target);
     if (!slots_[i].live || silent_) {
         if (slots_[i].live && ended) slots_[i].completed = true;
     } else {
@@ -249,28 +282,23 @@ void TweenManager::GoTo(uint32_t i, double elapsed, bool forceEnd) {
     if (after.live && after.completed && after.autoKill && !after.nested) KillSlot(i, false);
 }
 
-void TweenManager::ApplyValue(uint32_t i, bool ended) {
+void TweenManager::ApplyValue(uint32_t i, Object* target) {
     TweenSlot& s = slots_[i];
     if (s.kind == TweenKind::Call) return;
-    if (TargetGone(i)) {
-        MarkDead(i);
-        return;
-    }
-    const auto [loop, local] = LoopAt(s, s.elapsed, ended);
-    float progress = s.duration > 0 ? static_cast<float>(std::clamp(local / s.duration, 0.0, 1.0)) : 1.0f;
-    if (s.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;
-    const int increments = s.loopType == LoopType::Incremental ? loop : 0;
+    float progress = s.duration > 0 ? static_cast<float>(std::clamp(s.local / s.duration, 0.0, 1.0)) : 1.0f;
+    if (s.loopType == LoopType::Yoyo && s.loop % 2 == 1) progress = 1 - progress;
+    const int increments = s.loopType == LoopType::Incremental ? s.loop : 0;
     if (s.kind != TweenKind::Float) {
-        TweenProperty::Apply(s, progress, increments);
+        TweenProperty::Apply(s, parameters_[i], target, progress, increments);
         return;
     }
     const float value = TweenProperty::Value(s, progress, increments).x;
     if (const auto& setter = callbacks_[i].setter) setter(value);
 }
 
-// Plays a sequence's items from `from` to `to`. Each loop boundary on the way finishes the loop;
+// Plays a sequence's items from `from` to where it is now. Each loop boundary on the way finishes the loop;
 // a restarting loop then sets every item back to its start values, a yoyo turns round.
-void TweenManager::RenderSequence(uint32_t i, double from, double to, bool ended) {
+void TweenManager::RenderSequence(uint32_t i, double from) {
     const TweenSlot& s = slots_[i];
     const double d = s.duration;
     if (d <= 0) {
@@ -279,7 +307,8 @@ void TweenManager::RenderSequence(uint32_t i, double from, double to, bool ended
     }
     const bool yoyo = s.loopType == LoopType::Yoyo;
     const int fromLoop = LoopAt(s, from, false).loop;
-    const auto [toLoop, toLocal] = LoopAt(s, to, ended);
+    const int toLoop = s.loop;
+    const double toLocal = s.local;
     auto render = [&](int loop, double local) {
         if (yoyo && loop % 2 == 1)
             SeekItems(i, d - local);
@@ -296,8 +325,8 @@ void TweenManager::RenderSequence(uint32_t i, double from, double to, bool ended
 
 // Starts, steps and completes the items whose slots `time` has reached, in start order.
 void TweenManager::RenderForward(uint32_t i, double time) {
-    for (size_t k = 0; k < slots_[i].items.size() && slots_[i].live; ++k) {
-        const auto [item, start] = slots_[i].items[k];
+    for (size_t k = 0; k < parameters_[i].items.size() && slots_[i].live; ++k) {
+        const auto [item, start] = parameters_[i].items[k];
         const TweenSlot& t = slots_[item];
         if (!t.live || t.completed) continue;
         const double position = time - start - t.delay;
@@ -307,7 +336,7 @@ void TweenManager::RenderForward(uint32_t i, double time) {
             continue;
         }
         if (!t.started && !Start(item)) continue;
-        GoTo(item, std::max(0.0, position), false);
+        GoTo(item, std::max(0.0, position), false, slots_[item].target.get());
     }
 }
 
@@ -317,13 +346,13 @@ void TweenManager::RenderForward(uint32_t i, double time) {
 // ones are set in start order.
 void TweenManager::SeekItems(uint32_t i, double time) {
     auto positionOf = [&](const SequenceItem& item) { return time - item.start - slots_[item.index].delay; };
-    for (size_t k = slots_[i].items.size(); k-- > 0;) {
-        const SequenceItem item = slots_[i].items[k];
+    for (size_t k = parameters_[i].items.size(); k-- > 0;) {
+        const SequenceItem item = parameters_[i].items[k];
         const TweenSlot& t = slots_[item.index];
         if (t.live && t.started && positionOf(item) < -kEpsilon) Seek(item.index, 0);
     }
-    for (size_t k = 0; k < slots_[i].items.size(); ++k) {
-        const SequenceItem item = slots_[i].items[k];
+    for (size_t k = 0; k < parameters_[i].items.size(); ++k) {
+        const SequenceItem item = parameters_[i].items[k];
         const TweenSlot& t = slots_[item.index];
         const double position = positionOf(item);
         if (t.live && t.started && position >= -kEpsilon)
@@ -333,16 +362,17 @@ void TweenManager::SeekItems(uint32_t i, double time) {
 
 void TweenManager::Seek(uint32_t i, double elapsed) {
     TweenSlot& s = slots_[i];
-    const bool ended = elapsed >= FullDuration(s) - kEpsilon;
     s.completed = false;
-    s.elapsed = elapsed;
-    if (s.kind != TweenKind::Sequence) {
-        ApplyValue(i, ended);
-        return;
+    PlaceAt(s, elapsed, elapsed >= FullDuration(s) - kEpsilon);
+    if (s.kind == TweenKind::Sequence) {
+        const bool backwards = s.loopType == LoopType::Yoyo && s.loop % 2 == 1;
+        SeekItems(i, backwards ? s.duration - s.local : s.local);
+    } else if (s.kind != TweenKind::Call) {
+        if (TargetGone(i))
+            MarkDead(i);
+        else
+            ApplyValue(i, s.target.get());
     }
-    const auto [loop, local] = LoopAt(s, elapsed, ended);
-    const bool backwards = s.loopType == LoopType::Yoyo && loop % 2 == 1;
-    SeekItems(i, backwards ? s.duration - local : local);
 }
 
 void TweenManager::CompleteSlot(uint32_t i, bool withCallbacks) {
@@ -360,7 +390,7 @@ void TweenManager::CompleteSlot(uint32_t i, bool withCallbacks) {
         const double end = t.loops < 0 && t.duration > 0
                                ? (std::floor(t.elapsed / t.duration) + 1) * t.duration
                                : FullDuration(t);
-        GoTo(i, end, true);
+        GoTo(i, end, true, t.target.get());
     }
     silent_ = wasSilent;
 }
@@ -378,7 +408,7 @@ void TweenManager::MarkDead(uint32_t i) {
     s.live = false;
     ++s.generation;
     needsCompact_ = true;
-    for (const SequenceItem& item : s.items)
+    for (const SequenceItem& item : parameters_[i].items)
         if (slots_[item.index].live) MarkDead(item.index);
 }
 
@@ -405,9 +435,9 @@ void TweenManager::Compact() {
 }
 
 void TweenManager::Release(uint32_t i) {
-    for (const SequenceItem& item : slots_[i].items) Release(item.index);
+    for (const SequenceItem& item : parameters_[i].items) Release(item.index);
+    parameters_[i].items.clear();
     TweenSlot& s = slots_[i];
-    s.items.clear();
     s.target.Reset();
     s.live = false;
     s.nested = false;

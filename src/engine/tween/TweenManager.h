@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tween/TweenCallbacks.h"
+#include "engine/tween/TweenParameters.h"
 #include "engine/tween/TweenSlot.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ public:
     // A live tween that is not in a sequence, for setters and controls; null otherwise.
     TweenSlot* Editable(TweenId id);
     TweenCallbacks* EditableCallbacks(TweenId id);
+    TweenParameters* EditableParameters(TweenId id);
     // Any live tween, for queries.
     const TweenSlot* Find(TweenId id) const;
     // Puts a fresh tween into a sequence that has not started; false when either cannot be.
@@ -47,11 +49,13 @@ public:
     int ActiveCount() const;
 
 private:
-    void Advance(uint32_t i, double delta);
+    // `target` is the tween's target, checked alive, or null when it has none.
+    void Advance(uint32_t i, double delta, Object* target);
+    // False when the tween died in its OnStart callback, or its target did.
     bool Start(uint32_t i);
-    void GoTo(uint32_t i, double elapsed, bool forceEnd);
-    void ApplyValue(uint32_t i, bool ended);
-    void RenderSequence(uint32_t i, double from, double to, bool ended);
+    void GoTo(uint32_t i, double elapsed, bool forceEnd, Object* target);
+    void ApplyValue(uint32_t i, Object* target);
+    void RenderSequence(uint32_t i, double from);
     void RenderForward(uint32_t i, double time);
     void SeekItems(uint32_t i, double time);
     void Seek(uint32_t i, double elapsed);
@@ -66,6 +70,7 @@ private:
     int ForTarget(const Object& target, Operation operation);
 
     std::vector<TweenSlot> slots_;
+    std::vector<TweenParameters> parameters_;  // beside each slot
     // A deque keeps a running callback in place while it creates more tweens.
     std::deque<TweenCallbacks> callbacks_;
     std::vector<uint32_t> active_;  // top-level tweens in creation order

@@ -54,34 +54,34 @@ Vector3 NoiseDirection(uint32_t seed, uint32_t n) {
 
 // Swings out along the punch and back, vibrato times a second, dying away to nothing at the end.
 // Elasticity scales the swings past the start (0: never past it, 1: as far as the punch).
-Vector3 PunchOffset(const TweenSlot& s, float progress, float eased) {
+Vector3 PunchOffset(const TweenSlot& s, const TweenParameters& p, float progress, float eased) {
     if (progress >= 1) return Vector3(0);
-    const float cycles = std::max(1.0f, s.vibrato * s.duration);
+    const float cycles = std::max(1.0f, p.vibrato * s.duration);
     float wave = std::sin(2 * Mathf::PI * cycles * eased);
-    if (wave < 0) wave *= s.elasticity;
-    return Vector3(s.amount) * (1 - eased) * wave;
+    if (wave < 0) wave *= p.elasticity;
+    return Vector3(p.amount) * (1 - eased) * wave;
 }
 
 // Shake point j of n: alternately along and against one direction, each turned off it by up to
 // the randomness (degrees, 180 = any direction), shrinking towards the end when fading out.
-Vector3 ShakePoint(const TweenSlot& s, int j, int n) {
+Vector3 ShakePoint(const TweenParameters& p, int j, int n) {
     if (j <= 0 || j >= n) return Vector3(0);
-    const Vector3 along = NoiseDirection(s.seed, 0) * (j % 2 == 1 ? 1.0f : -1.0f);
-    const float spread = std::clamp(s.randomness / 180.0f, 0.0f, 1.0f) * (s.harmonic ? 0.5f : 1.0f);
-    const Vector3 direction = Normalized(along * (1 - spread) + NoiseDirection(s.seed, j) * spread);
+    const Vector3 along = NoiseDirection(p.seed, 0) * (j % 2 == 1 ? 1.0f : -1.0f);
+    const float spread = std::clamp(p.randomness / 180.0f, 0.0f, 1.0f) * (p.harmonic ? 0.5f : 1.0f);
+    const Vector3 direction = Normalized(along * (1 - spread) + NoiseDirection(p.seed, j) * spread);
     const float share = static_cast<float>(j) / static_cast<float>(n);
     float size = 1;
-    if (s.fadeOut) size = s.harmonic ? std::cos(share * Mathf::PI / 2) : 1 - share;
-    return Vector3(s.amount) * direction * size;
+    if (p.fadeOut) size = p.harmonic ? std::cos(share * Mathf::PI / 2) : 1 - share;
+    return Vector3(p.amount) * direction * size;
 }
 
 // Runs through vibrato points a second, straight from one to the next, and ends at rest.
-Vector3 ShakeOffset(const TweenSlot& s, float progress, float eased) {
+Vector3 ShakeOffset(const TweenSlot& s, const TweenParameters& p, float progress, float eased) {
     if (progress >= 1) return Vector3(0);
-    const int points = std::max(2, static_cast<int>(std::lround(s.vibrato * s.duration)));
+    const int points = std::max(2, static_cast<int>(std::lround(p.vibrato * s.duration)));
     const float at = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(points);
     const int j = std::min(static_cast<int>(at), points - 1);
-    return glm::mix(ShakePoint(s, j, points), ShakePoint(s, j + 1, points), at - static_cast<float>(j));
+    return glm::mix(ShakePoint(p, j, points), ShakePoint(p, j + 1, points), at - static_cast<float>(j));
 }
 
 // Height of the hop: a parabola per jump, 1 at the top, 0 at every landing.
@@ -108,7 +108,7 @@ T& ComponentOf(Object* target) {
     return *static_cast<T*>(target);
 }
 
-Vector4 EndValue(const TweenSlot& s) {
+Vector4 EndValue(const TweenSlot& s, const TweenParameters& p) {
     switch (s.kind) {
         case TweenKind::PunchPosition:
         case TweenKind::PunchScale:
@@ -119,25 +119,25 @@ Vector4 EndValue(const TweenSlot& s) {
             return s.start;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation: {
-            if (s.relative) return s.start + s.amount;
-            const Vector4 turn = s.amount - s.start;
+            if (p.relative) return s.start + p.amount;
+            const Vector4 turn = p.amount - s.start;
             return s.start + Vector4(ShortestTurn(turn.x), ShortestTurn(turn.y), ShortestTurn(turn.z), 0);
         }
         case TweenKind::QuaternionRotation:
         case TweenKind::QuaternionLocalRotation:
-            return s.relative ? FromQuaternion(ToQuaternion(s.start) * ToQuaternion(s.amount)) : s.amount;
+            return p.relative ? FromQuaternion(ToQuaternion(s.start) * ToQuaternion(p.amount)) : p.amount;
         default:
             break;
     }
-    if (s.axis < 0) return s.relative ? s.start + s.amount : s.amount;
+    if (s.axis < 0) return p.relative ? s.start + p.amount : p.amount;
     Vector4 end = s.start;
-    end[s.axis] = s.relative ? s.start[s.axis] + s.amount[s.axis] : s.amount[s.axis];
+    end[s.axis] = p.relative ? s.start[s.axis] + p.amount[s.axis] : p.amount[s.axis];
     return end;
 }
 
 }  // namespace
 
-void TweenProperty::Capture(TweenSlot& s) {
+void TweenProperty::Capture(TweenSlot& s, const TweenParameters& p) {
     Object* target = s.target.get();
     switch (s.kind) {
         case TweenKind::Position:
@@ -195,7 +195,7 @@ void TweenProperty::Capture(TweenSlot& s) {
         case TweenKind::Sequence:
             break;
     }
-    s.end = EndValue(s);
+    s.end = EndValue(s, p);
 }
 
 Vector4 TweenProperty::Value(const TweenSlot& s, float progress, int increments) {
@@ -206,8 +206,8 @@ const void* TweenProperty::Written(TweenKind kind, Object* target) {
     return kind <= TweenKind::LocalJump ? &TransformOf(target) : nullptr;
 }
 
-void TweenProperty::Apply(TweenSlot& s, float progress, int increments) {
-    Object* target = s.target.get();
+void TweenProperty::Apply(const TweenSlot& s, const TweenParameters& p, Object* target, float progress,
+                          int increments) {
     const float eased = EaseValue(s.ease, progress, s.overshoot);
     const Vector4 value = Lerp(s, eased, increments);
     switch (s.kind) {
@@ -240,33 +240,33 @@ void TweenProperty::Apply(TweenSlot& s, float progress, int increments) {
             break;
         }
         case TweenKind::PunchPosition:
-            TransformOf(target).SetLocalPosition(Vector3(s.start) + PunchOffset(s, progress, eased));
+            TransformOf(target).SetLocalPosition(Vector3(s.start) + PunchOffset(s, p, progress, eased));
             break;
         case TweenKind::PunchScale:
-            TransformOf(target).SetLocalScale(Vector3(s.start) + PunchOffset(s, progress, eased));
+            TransformOf(target).SetLocalScale(Vector3(s.start) + PunchOffset(s, p, progress, eased));
             break;
         case TweenKind::PunchRotation:
             TransformOf(target).SetLocalRotation(ToQuaternion(s.start) *
-                                                 Euler(PunchOffset(s, progress, eased)));
+                                                 Euler(PunchOffset(s, p, progress, eased)));
             break;
         case TweenKind::ShakePosition:
-            TransformOf(target).SetLocalPosition(Vector3(s.start) + ShakeOffset(s, progress, eased));
+            TransformOf(target).SetLocalPosition(Vector3(s.start) + ShakeOffset(s, p, progress, eased));
             break;
         case TweenKind::ShakeScale:
-            TransformOf(target).SetLocalScale(Vector3(s.start) + ShakeOffset(s, progress, eased));
+            TransformOf(target).SetLocalScale(Vector3(s.start) + ShakeOffset(s, p, progress, eased));
             break;
         case TweenKind::ShakeRotation:
             TransformOf(target).SetLocalRotation(ToQuaternion(s.start) *
-                                                 Euler(ShakeOffset(s, progress, eased)));
+                                                 Euler(ShakeOffset(s, p, progress, eased)));
             break;
         case TweenKind::Jump:
         case TweenKind::LocalJump: {
-            Vector3 p(value);
-            p.y += s.jumpPower * JumpArc(eased, s.jumps);
+            Vector3 at(value);
+            at.y += p.jumpPower * JumpArc(eased, p.jumps);
             if (s.kind == TweenKind::Jump)
-                TransformOf(target).SetPosition(p);
+                TransformOf(target).SetPosition(at);
             else
-                TransformOf(target).SetLocalPosition(p);
+                TransformOf(target).SetLocalPosition(at);
             break;
         }
         case TweenKind::CanvasGroupAlpha:

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -46,14 +45,21 @@ struct TweenId {
     uint32_t generation = 0;  // slots start at 1, so a default id names nothing
 };
 
-// A nested tween of a sequence and the sequence time its slot starts at.
-struct SequenceItem {
-    uint32_t index;
-    float start;
-};
-
-// The pooled state of one tween or sequence; what every step reads comes first.
-struct TweenSlot {
+// The per-frame state of one pooled tween or sequence: everything a step reads, in two cache
+// lines. What only some kinds read is in its TweenParameters.
+struct alignas(64) TweenSlot {
+    Ref<Object> target;
+    // The transform the tween writes, if any: a prefetch hint, never read through.
+    const void* hot = nullptr;
+    Vector4 start{0}, end{0};  // captured when it starts playing
+    double elapsed = 0;        // played time after the delay, loops included
+    double local = 0;          // time into the current loop, kept as `elapsed` runs
+    double delayElapsed = 0;
+    float duration = 0;  // of one loop; a sequence's is the end of its last item
+    float delay = 0;
+    float overshoot = kDefaultOvershoot;
+    int loops = 1;  // -1: endless
+    int loop = 0;   // the loop `elapsed` is in
     uint32_t generation = 1;
     TweenKind kind = TweenKind::Call;
     Ease ease = Ease::OutQuad;
@@ -66,32 +72,9 @@ struct TweenSlot {
     bool started = false;  // start values captured and OnStart fired
     bool completed = false;
     bool autoKill = true;
-    bool relative = false;
     bool unscaled = false;
     bool hasTarget = false;
     bool notifyUpdate = false;  // has an OnUpdate callback
-    bool fadeOut = true;
-    bool harmonic = false;
-    int loops = 1;       // -1: endless
-    float duration = 0;  // of one loop; a sequence's is the end of its last item
-    float delay = 0;
-    float overshoot = kDefaultOvershoot;
-    double delayElapsed = 0;
-    double elapsed = 0;  // played time after the delay, loops included
-    Ref<Object> target;
-    // The transform the tween writes, if any: a prefetch hint, never read through.
-    const void* hot = nullptr;
-    Vector4 start{0}, end{0};  // captured when it starts playing
-
-    Vector4 amount{0};   // the end value as given: an offset when relative, the punch or shake
-    float vibrato = 10;  // punch and shake: oscillations per second
-    float elasticity = 1;
-    float randomness = 90;
-    float jumpPower = 0;
-    int jumps = 1;
-    uint32_t seed = 0;
-    float joinTime = 0;               // sequences: where the last appended or inserted item starts
-    std::vector<SequenceItem> items;  // sequences: nested tweens by start time
 };
 
 }  // namespace eng
