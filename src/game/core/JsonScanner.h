@@ -15,7 +15,9 @@ public:
 
     // The first byte of what comes next, white space skipped; 0 at the end of the text.
     char Peek();
-    bool AtEnd() { return Peek() == 0 && position == text.size(); }
+    // Nothing but white space follows. As for nlohmann::json, a NUL byte outside a string ends
+    // the text.
+    bool AtEnd() { return Peek() == 0; }
     // Takes `c` when it comes next.
     bool Take(char c);
     // Takes `c`, which must come next.
