@@ -33,7 +33,6 @@ Task AfterOneFrame(std::function<void()> work) {
 }
 
 // What an asset file may hold; see Resources.h.
-constexpr int kMaxDepth = 64;
 bool FitsInInt(const Json& number) {
     constexpr std::int64_t lowest = std::numeric_limits<int>::min();
     constexpr std::int64_t highest = std::numeric_limits<int>::max();
@@ -111,7 +110,7 @@ std::optional<Json> Resources::ReadJson(std::string_view path) {
 std::optional<Json> Resources::ParseJson(std::string_view text, std::string_view path) {
     bool tooDeep = false, outOfRange = false;
     auto check = [&](int depth, Json::parse_event_t event, const Json& value) {
-        tooDeep = tooDeep || depth > kMaxDepth;
+        tooDeep = tooDeep || depth > kMaxJsonDepth;
         outOfRange =
             outOfRange || (event == Json::parse_event_t::value && value.is_number() && !FitsInInt(value));
         return true;
@@ -122,7 +121,7 @@ std::optional<Json> Resources::ParseJson(std::string_view text, std::string_view
         return std::nullopt;
     }
     if (tooDeep) {
-        Log::Error("asset '" + std::string(path) + "' nests deeper than " + std::to_string(kMaxDepth) +
+        Log::Error("asset '" + std::string(path) + "' nests deeper than " + std::to_string(kMaxJsonDepth) +
                    " levels");
         return std::nullopt;
     }

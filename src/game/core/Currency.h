@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // The four purses, each with running totals of what was gained and spent. A change adds to the
 // purse and to the gained total when it is 1 or more, otherwise to the spent total, so spent
@@ -31,5 +31,18 @@ struct Currency {
     bool operator==(const Currency&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const Currency& currency);
-void ReadMembers(const JsonReader& in, Currency& currency);
+template <class Io, Is<Currency> Self>
+void Members(Io& io, Self& currency) {
+    io("coin", currency.coin);
+    io("coinGained", currency.coinGained);
+    io("coinSpent", currency.coinSpent);
+    io("gem", currency.gem);
+    io("gemGained", currency.gemGained);
+    io("gemSpent", currency.gemSpent);
+    io("goldSoul", currency.goldSoul);
+    io("goldSoulGained", currency.goldSoulGained);
+    io("goldSoulSpent", currency.goldSoulSpent);
+    io("heart", currency.heart);
+    io("heartGained", currency.heartGained);
+    io("heartSpent", currency.heartSpent);
+}

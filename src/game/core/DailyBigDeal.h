@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 #include "game/core/TypePrice.h"
 
 // One deal of the daily trader: pay `price` from one purse to get `value` in another.
@@ -17,5 +17,13 @@ struct DailyBigDeal {
     bool operator==(const DailyBigDeal&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const DailyBigDeal& deal);
-void ReadMembers(const JsonReader& in, DailyBigDeal& deal);
+template <class Io, Is<DailyBigDeal> Self>
+void Members(Io& io, Self& deal) {
+    io("id", deal.id);
+    io("price", deal.price);
+    io("typePrice", deal.typePrice);
+    io("value", deal.value);
+    io("typeValue", deal.typeValue);
+    io("isBuyyed", deal.isBuyyed);
+    io("isAlreadyChosen", deal.isAlreadyChosen);
+}

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // Lifetime counters that the quest chain reads. There is no counter for meteorite.
 struct LifetimeStats {
@@ -30,5 +30,27 @@ struct LifetimeStats {
     bool operator==(const LifetimeStats&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const LifetimeStats& stats);
-void ReadMembers(const JsonReader& in, LifetimeStats& stats);
+template <class Io, Is<LifetimeStats> Self>
+void Members(Io& io, Self& stats) {
+    io("gatherWoodCount", stats.gatherWoodCount);
+    io("gatherStoneCount", stats.gatherStoneCount);
+    io("gatherCopperCount", stats.gatherCopperCount);
+    io("gatherIronCount", stats.gatherIronCount);
+    io("gatherGoldCount", stats.gatherGoldCount);
+    io("gatherTitaniumCount", stats.gatherTitaniumCount);
+    io("gatherDiamondCount", stats.gatherDiamondCount);
+    io("gatherCoralCount", stats.gatherCoralCount);
+    io("gatherObsidianCount", stats.gatherObsidianCount);
+    io("completeRequestCount", stats.completeRequestCount);
+    io("killEnemiesCount", stats.killEnemiesCount);
+    io("produceStoneCount", stats.produceStoneCount);
+    io("produceCopperCount", stats.produceCopperCount);
+    io("produceIronCount", stats.produceIronCount);
+    io("produceGoldCount", stats.produceGoldCount);
+    io("produceTitaniumCount", stats.produceTitaniumCount);
+    io("produceDiamondCount", stats.produceDiamondCount);
+    io("produceCoralCount", stats.produceCoralCount);
+    io("produceObsidianCount", stats.produceObsidianCount);
+    io("buildWoodWorker", stats.buildWoodWorker);
+    io("buildMiningWorker", stats.buildMiningWorker);
+}

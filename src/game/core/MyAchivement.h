@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // The player's progress on one achievement.
 struct MyAchivement {
@@ -14,5 +14,11 @@ struct MyAchivement {
     bool operator==(const MyAchivement&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MyAchivement& achivement);
-void ReadMembers(const JsonReader& in, MyAchivement& achivement);
+template <class Io, Is<MyAchivement> Self>
+void Members(Io& io, Self& achivement) {
+    io("ID", achivement.ID);
+    io("isActive", achivement.isActive);
+    io("isUnlock", achivement.isUnlock);
+    io("isClaim", achivement.isClaim);
+    io("isAlreadyShowUp", achivement.isAlreadyShowUp);
+}

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // An owned relic.
 struct MyRelic {
@@ -12,5 +12,9 @@ struct MyRelic {
     bool operator==(const MyRelic&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MyRelic& relic);
-void ReadMembers(const JsonReader& in, MyRelic& relic);
+template <class Io, Is<MyRelic> Self>
+void Members(Io& io, Self& relic) {
+    io("ID", relic.ID);
+    io("isUnlock", relic.isUnlock);
+    io("isEquip", relic.isEquip);
+}

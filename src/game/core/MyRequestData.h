@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // Names a request definition under "RequestKing/".
 struct MyRequestData {
@@ -10,5 +10,7 @@ struct MyRequestData {
     bool operator==(const MyRequestData&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MyRequestData& request);
-void ReadMembers(const JsonReader& in, MyRequestData& request);
+template <class Io, Is<MyRequestData> Self>
+void Members(Io& io, Self& request) {
+    io("ID", request.ID);
+}

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // An owned talent and its level.
 struct MyShop {
@@ -12,5 +12,9 @@ struct MyShop {
     bool operator==(const MyShop&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MyShop& shop);
-void ReadMembers(const JsonReader& in, MyShop& shop);
+template <class Io, Is<MyShop> Self>
+void Members(Io& io, Self& shop) {
+    io("ID", shop.ID);
+    io("isActive", shop.isActive);
+    io("CurrentLevel", shop.CurrentLevel);
+}

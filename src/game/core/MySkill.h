@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // A skill picked in the current dream run.
 struct MySkill {
@@ -12,5 +12,9 @@ struct MySkill {
     bool operator==(const MySkill&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MySkill& skill);
-void ReadMembers(const JsonReader& in, MySkill& skill);
+template <class Io, Is<MySkill> Self>
+void Members(Io& io, Self& skill) {
+    io("IDGroup", skill.IDGroup);
+    io("ID", skill.ID);
+    io("level", skill.level);
+}

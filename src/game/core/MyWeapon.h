@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // An owned pickaxe. The equipped one is the first entry with `isEquip` set.
 struct MyWeapon {
@@ -13,5 +13,10 @@ struct MyWeapon {
     bool operator==(const MyWeapon&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const MyWeapon& weapon);
-void ReadMembers(const JsonReader& in, MyWeapon& weapon);
+template <class Io, Is<MyWeapon> Self>
+void Members(Io& io, Self& weapon) {
+    io("ID", weapon.ID);
+    io("isActive", weapon.isActive);
+    io("isUnlock", weapon.isUnlock);
+    io("isEquip", weapon.isEquip);
+}

@@ -6,7 +6,6 @@
 
 #include "game/core/Currency.h"
 #include "game/core/DailyBigDeal.h"
-#include "game/core/JsonReader.h"
 #include "game/core/LifetimeStats.h"
 #include "game/core/MyAchivement.h"
 #include "game/core/MyRelic.h"
@@ -14,6 +13,7 @@
 #include "game/core/MySkill.h"
 #include "game/core/MyWeapon.h"
 #include "game/core/ProgressionPlayer.h"
+#include "game/core/RecordMembers.h"
 #include "game/core/RequestData.h"
 #include "game/core/RewardChosen.h"
 #include "game/core/Storage.h"
@@ -62,7 +62,7 @@ struct PlayerData {
     // The record a new game starts from.
     static PlayerData CreateNew(int playerSeed);
     // The record a save file's text holds, read member by member (see JsonReader); nothing when
-    // the text is not a JSON object. A stored level 0 loads as 1.
+    // the text is not one valid JSON object or nests too deep. A stored level 0 loads as 1.
     static std::optional<PlayerData> FromSaveText(std::string_view text, std::vector<std::string>& repairs);
     // The save file's text: one compact line.
     std::string ToSaveText() const;
@@ -85,5 +85,42 @@ private:
     WorkerData* FirstWorkerData(std::string_view workerName);
 };
 
-void to_json(nlohmann::ordered_json& json, const PlayerData& data);
-void ReadMembers(const JsonReader& in, PlayerData& data);
+template <class Io, Is<PlayerData> Self>
+void Members(Io& io, Self& data) {
+    io("ID", data.ID);
+    io("playerSeed", data.playerSeed);
+    io("dataVersion", data.dataVersion);
+    io("username", data.username);
+    io("exp", data.exp);
+    io("level", data.level);
+    io("levelBaseCamp", data.levelBaseCamp);
+    io("forgeMultiplier", data.forgeMultiplier);
+    io("currentHasilOlah", data.currentHasilOlah);
+    io("capacityHasilOlah", data.capacityHasilOlah);
+    io("howMuchUnlockTalent", data.howMuchUnlockTalent);
+    io("setupDiscount", data.setupDiscount);
+    io("rewardChosen", data.rewardChosen);
+    io("playerMap", data.playerMap);
+    io("playerWorld", data.playerWorld);
+    io("difficulty", data.difficulty);
+    io("totalUnlockTalent", data.totalUnlockTalent);
+    io("isDead", data.isDead);
+    io("unlockedNewMap", data.unlockedNewMap);
+    io("unlockedNewDifficulty", data.unlockedNewDifficulty);
+    io("currentScene", data.currentScene);
+    io("tutorialFinish", data.tutorialFinish);
+    io("tutorialStage", data.tutorialStage);
+    io("currency", data.currency);
+    io("lifetimeStats", data.lifetimeStats);
+    io("progression", data.progression);
+    io("requestData", data.requestData);
+    io("storagesBaseCamp", data.storagesBaseCamp);
+    io("hasilOlah", data.hasilOlah);
+    io("dailyDiskon", data.dailyDiskon);
+    io("myAchivement", data.myAchivement);
+    io("myShop", data.myShop);
+    io("myWeapons", data.myWeapons);
+    io("myRelic", data.myRelic);
+    io("mySkills", data.mySkills);
+    io("workerDatas", data.workerDatas);
+}

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/core/JsonReader.h"
 #include "game/core/ProgressionStatus.h"
+#include "game/core/RecordMembers.h"
 
 // The player's progress through the quest chain.
 struct ProgressionPlayer {
@@ -11,5 +11,7 @@ struct ProgressionPlayer {
     bool operator==(const ProgressionPlayer&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const ProgressionPlayer& progression);
-void ReadMembers(const JsonReader& in, ProgressionPlayer& progression);
+template <class Io, Is<ProgressionPlayer> Self>
+void Members(Io& io, Self& progression) {
+    io("list", progression.list);
+}

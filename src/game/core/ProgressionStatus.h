@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // Progress on one quest of the chain.
 struct ProgressionStatus {
@@ -17,5 +17,14 @@ struct ProgressionStatus {
     bool operator==(const ProgressionStatus&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const ProgressionStatus& status);
-void ReadMembers(const JsonReader& in, ProgressionStatus& status);
+template <class Io, Is<ProgressionStatus> Self>
+void Members(Io& io, Self& status) {
+    io("nomerUrut", status.nomerUrut);
+    io("ID", status.ID);
+    io("value", status.value);
+    io("target", status.target);
+    io("target1", status.target1);
+    io("isStarting", status.isStarting);
+    io("isActive", status.isActive);
+    io("isClaim", status.isClaim);
+}

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 #include "game/core/Storage.h"
 
 // One open request of the king.
@@ -14,5 +14,9 @@ struct RequestData {
     bool operator==(const RequestData&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const RequestData& request);
-void ReadMembers(const JsonReader& in, RequestData& request);
+template <class Io, Is<RequestData> Self>
+void Members(Io& io, Self& request) {
+    io("ID", request.ID);
+    io("isOriginal", request.isOriginal);
+    io("modifiedRequestItems", request.modifiedRequestItems);
+}

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 struct MaterialSO;
 
@@ -18,5 +18,9 @@ struct Storage {
     bool operator==(const Storage&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const Storage& storage);
-void ReadMembers(const JsonReader& in, Storage& storage);
+template <class Io, Is<Storage> Self>
+void Members(Io& io, Self& storage) {
+    io("materialSO", storage.materialSO);
+    io("amount", storage.amount);
+    io("isHasilOlah", storage.isHasilOlah);
+}

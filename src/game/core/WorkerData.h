@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/JsonReader.h"
+#include "game/core/RecordMembers.h"
 
 // One worker hut, keyed by its worker's name.
 struct WorkerData {
@@ -12,5 +12,9 @@ struct WorkerData {
     bool operator==(const WorkerData&) const = default;
 };
 
-void to_json(nlohmann::ordered_json& json, const WorkerData& worker);
-void ReadMembers(const JsonReader& in, WorkerData& worker);
+template <class Io, Is<WorkerData> Self>
+void Members(Io& io, Self& worker) {
+    io("workerName", worker.workerName);
+    io("unlockWorker", worker.unlockWorker);
+    io("coinPayedWorker", worker.coinPayedWorker);
+}
