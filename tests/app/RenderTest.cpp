@@ -221,7 +221,8 @@ TEST_F(OffscreenRender, ANewGameShowsTheFirstWorldsGroundAndEveryWidget) {
     EXPECT_NEAR(Chroma(seen, seen.r), Chroma(authored, authored.r), 0.02f);
     EXPECT_NEAR(Chroma(seen, seen.g), Chroma(authored, authored.g), 0.02f);
     EXPECT_GT(seen.r + seen.g + seen.b, 0.3f) << "the ground is lit";
-    Pixel sky = world.At({1, kHeight - 1});
+    // The ground reaches past the screen's edges, so the background is the one the frame is cleared to.
+    const eng::Color sky = full.background;
     EXPECT_FALSE(std::abs(sky.g - seen.g) < 0.02f && std::abs(sky.b - seen.b) < 0.02f)
         << "the ground differs from the background";
 

@@ -13,6 +13,15 @@ bool GameObjectList::Remove(const Ref<GameObject>& object) {
     return true;
 }
 
+void GameObjectList::AddOnce(const Ref<GameObject>& object) {
+    RemoveDestroyed();
+    if (object && !Contains(object)) items.push_back(object);
+}
+
+void GameObjectList::RemoveDestroyed() {
+    std::erase_if(items, [](const Ref<GameObject>& entry) { return !entry; });
+}
+
 bool GameObjectList::Contains(const Ref<GameObject>& object) const {
     return object && std::ranges::find(items, object) != items.end();
 }

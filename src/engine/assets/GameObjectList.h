@@ -14,6 +14,9 @@ struct GameObjectList {
     std::vector<Ref<GameObject>> items;
 
     void Add(Ref<GameObject> object) { items.push_back(std::move(object)); }
+    // Lists the object unless it is listed already; destroyed entries are dropped first.
+    void AddOnce(const Ref<GameObject>& object);
+    void RemoveDestroyed();
     // Removes the first entry that is `object`; false when it was not listed or is destroyed.
     bool Remove(const Ref<GameObject>& object);
     bool Contains(const Ref<GameObject>& object) const;  // false for a destroyed object

@@ -7,6 +7,7 @@
 #include "engine/core/PauseOwner.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -20,6 +21,7 @@ Application* current = nullptr;
 Application::Application()
     : tweens_(std::make_unique<TweenManager>()),
       physics_(std::make_unique<PhysicsWorld>()),
+      navigation_(std::make_unique<Navigation>()),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)),
       active_(std::make_unique<Scene>("Untitled", -1)) {
     assert(!current && "one application at a time");
@@ -79,6 +81,7 @@ void Application::Frame(float deltaSeconds) {
     registry_.RunStarts();
     registry_.RunUpdate();
     scheduler_.ResumeDue(Time::time, Time::unscaledTime);
+    navigation_->Step(Time::deltaTime);
     tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
     registry_.RunLateUpdate();
     scheduler_.ResumeEndOfFrame();

@@ -10,6 +10,7 @@ namespace eng {
 
 class TweenManager;
 class PhysicsWorld;
+class Navigation;
 class AsyncOperation;
 
 // The running game: the loaded scenes, the object registry, tasks and tweens, and the frame
@@ -35,6 +36,7 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     TweenManager& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
+    Navigation& navigation() { return *navigation_; }
 
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
@@ -53,6 +55,7 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Navigation> navigation_;  // before the scenes: their agents leave it as they go
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::shared_ptr<AsyncOperation> pendingLoad_;

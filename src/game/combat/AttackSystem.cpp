@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/EnemyAgent.h"
 #include "game/combat/Hitbox.h"
 #include "game/combat/ProjectileMover.h"
 #include "game/combat/RES.h"
@@ -183,7 +184,7 @@ eng::Task AttackSystem::MeeleAttack(float animTime, int damage, bool crit, float
         SpawnEffect(weapon->comboVfx[static_cast<size_t>(currentCombo)]);
 }
 
-eng::Task AttackSystem::RangeAttack(float animTime, int damage, bool /*crit*/) {
+eng::Task AttackSystem::RangeAttack(float animTime, int damage, bool crit) {
     const int windUp = Milliseconds(animTime * kRangedWindUp);
     StartTask(LockAttack(windUp));
     co_await WaitUnpaused(windUp);
@@ -192,7 +193,12 @@ eng::Task AttackSystem::RangeAttack(float animTime, int damage, bool /*crit*/) {
     if (!weapon) co_return;
     eng::GameObject* shot = eng::Instantiate(weapon->projectile, FirePosition(), FireRotation());
     if (shot)
-        if (auto* flight = shot->GetComponent<ProjectileMover>()) flight->speed = weapon->projectileSpeed;
+        if (auto* flight = shot->GetComponent<ProjectileMover>()) {
+            flight->speed = weapon->projectileSpeed;
+            flight->OnHit += [damage, crit](eng::GameObject& hit) {
+                if (auto* enemy = hit.GetComponent<EnemyAgent>()) enemy->TakeDamage(damage, crit);
+            };
+        }
     LifeStealFrom(damage);
     if (shot) {
         if (auto* particles = shot->GetComponentInChildren<eng::ParticleSystem>()) particles->Play();

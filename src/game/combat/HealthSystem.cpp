@@ -15,6 +15,7 @@
 #include "game/TolvaneEngine/Scripts/Actors/HumanoidAnimationManager.h"
 #include "game/TolvaneEngine/Scripts/Actors/TolvaneMover.h"
 #include "game/combat/BaseCampRadius.h"
+#include "game/combat/EnemyAgent.h"
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
 #include "game/core/CurrencyUI.h"
@@ -180,8 +181,11 @@ eng::Task HealthSystem::RespawnAfterDelay() {
         collider->isTrigger = false;
     }
     auto* body = GetComponent<eng::Rigidbody>();
-    if (body) body->isKinematic = false;
-    // Enemies walk back to their own home point; only the player is placed at the camp.
+    // Enemies go back to their own home point on their nav agent, their body kinematic as the
+    // agent needs it; only the player is placed at the camp.
+    auto* enemy = gameObject().CompareTag("Player") ? nullptr : GetComponent<EnemyAgent>();
+    if (body && !enemy) body->isKinematic = false;
+    if (enemy) enemy->ForceToHomePosition();
     if (gameObject().CompareTag("Player")) {
         if (body) {
             body->SetPosition(kPlayerHome);
@@ -198,6 +202,14 @@ eng::Task HealthSystem::RespawnAfterDelay() {
         mover->SetEnabled(true);
     }
     alive = true;
+}
+
+void HealthSystem::initHealthForEnemy(float multipler) {
+    const auto* enemy = GetComponent<EnemyAgent>();
+    const int hitPoints = enemy ? static_cast<int>(static_cast<float>(enemy->maxHP) * multipler) : 0;
+    health = maxHealth = hitPoints;
+    healthBar = gameObject().GetComponentInChildren<eng::HealthBar>(true);
+    UpdateSlider();
 }
 
 void HealthSystem::LifeSteal(int value) {

@@ -64,6 +64,8 @@ public:
     bool IsAlive() const { return alive; }
     // Back to full health and on the move; the mover and input return after 1000 ms.
     void Respawn();
+    // An enemy's health and maximum: its agent's maxHP times `multipler`, truncated.
+    void initHealthForEnemy(float multipler);
     void DestroyHealthbar() {}
     eng::Event<>::Handle SetListenerOnDie(std::function<void()> action);
     void RemoveListenerOnDie(eng::Event<>::Handle handle);

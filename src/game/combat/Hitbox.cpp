@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "game/combat/EnemyAgent.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/IDamageable.h"
 #include "game/combat/RES.h"
@@ -13,6 +14,7 @@ void Hitbox::OnTriggerEnter(eng::Collider& other) {
     const bool fighting = GameplayManager::Instance && GameplayManager::Instance->GetIsFighting();
     if (other.gameObject().CompareTag("MaterialPickup") && !isPicker && !fighting)
         if (auto* node = other.gameObject().GetComponent<MaterialBase>()) node->Pick();
+    if (auto* enemy = other.gameObject().GetComponent<EnemyAgent>()) enemy->TakeDamage(damage, critical);
     if (auto* damageable = other.gameObject().GetComponent<IDamageable>())
         damageable->TakeDamage(static_cast<float>(damage));
 }

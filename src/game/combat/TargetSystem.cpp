@@ -8,8 +8,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/combat/RES.h"
+#include "game/combat/Spawner.h"
 #include "game/combat/WeaponSystem.h"
 #include "game/core/GameplayManager.h"
 #include "game/home/MaterialScript/MaterialBase.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr float kNoTarget = std::numeric_limits<float>::infinity();
 constexpr float kEnemyReachBeyondRadius = 1;
+constexpr float kWoodGuardChance = 0.333f;
 
 enum class TargetKind { Enemy, Rock, Tree };
 
@@ -41,12 +44,6 @@ TargetKind KindOf(const eng::GameObject& target) {
     const auto* node = target.GetComponent<MaterialBase>();
     const bool wood = node && node->config && node->config->materialType == MaterialType::Wood;
     return wood ? TargetKind::Tree : TargetKind::Rock;
-}
-
-// The enemies the home spawner made, in creation order. Until the spawner keeps its own list,
-// they are the enemies among the hittable objects.
-bool IsSpawnedEnemy(const eng::GameObject& object) {
-    return object.CompareTag("Enemy");
 }
 
 // A material node that is not depleted; a depleted node leaves the hittable list.
@@ -93,15 +90,17 @@ void TargetSystem::EvaluateAllEnemies() {
     eng::GameObject* target = nullptr;
     float distance = kNoTarget;
 
-    for (const auto& entry : hittables->items) {
-        if (!entry || !IsSpawnedEnemy(*entry)) continue;
-        const float d = eng::Distance(own, entry->transform().position());
-        if (d <= radius + kEnemyReachBeyondRadius) {
-            target = entry.get();
-            distance = d;
-            break;
+    // The enemies the home spawner made come first, in the order it made them.
+    if (Spawner::instance)
+        for (const auto& entry : Spawner::instance->EnemySpawned) {
+            if (!entry) continue;
+            const float d = eng::Distance(own, entry->transform().position());
+            if (d <= radius + kEnemyReachBeyondRadius) {
+                target = entry.get();
+                distance = d;
+                break;
+            }
         }
-    }
     if (!target) {
         for (const auto& entry : hittables->items) {
             if (!entry || !IsOpenNode(*entry)) continue;
@@ -126,7 +125,22 @@ void TargetSystem::SetTargetDisplay(eng::GameObject& target) {
     const bool changed = currentTarget != &target;
     currentTarget = &target;
     if (targetDisplay) targetDisplay->SetActive(true);
+    if (target.CompareTag("MaterialPickup")) CallGuards(target);
     if (changed) ChangeWeapon();
+}
+
+void TargetSystem::CallGuards(eng::GameObject& target) {
+    auto* node = target.GetComponent<MaterialBase>();
+    if (!node || node->isSpawnedGuard || waitSpawn) return;
+    StartTask(WaitSpawnTimer());
+    node->CoolDownSpawnGuard();
+    const MaterialType material = node->config ? node->config->materialType : MaterialType::Wood;
+    if (!Spawner::instance) return;
+    const eng::Vector3 at = target.transform().position();
+    if (material != MaterialType::Wood)
+        Spawner::instance->SpawnSurroundEnemy(at, material, true);
+    else if (eng::Random::value() <= kWoodGuardChance)
+        Spawner::instance->SpawnSurroundEnemy(at, MaterialType::Wood, false);
 }
 
 void TargetSystem::UnsetTargetDisplay() {

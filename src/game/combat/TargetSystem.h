@@ -36,6 +36,8 @@ public:
     void EvaluateAllEnemies();
     void SetTargetDisplay(eng::GameObject& target);
     void UnsetTargetDisplay();
+    // A newly targeted node that was not guarded lately may call a guard from the home spawner.
+    void CallGuards(eng::GameObject& target);
     // Puts the weapon or tool for the current target in hand.
     void ChangeWeapon();
     void DrawLine();

@@ -6,10 +6,13 @@
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
 #include "game/scenes/DroppedBagPrefab.h"
+#include "game/scenes/EnemyAttackPrefabs.h"
+#include "game/scenes/EnemyPrefabs.h"
 #include "game/scenes/FirstScene.h"
 #include "game/scenes/ForgePrefab.h"
 #include "game/scenes/ForgeSlotPrefab.h"
 #include "game/scenes/GameOverCanvasPrefab.h"
+#include "game/scenes/GoblinPrefab.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
@@ -52,4 +55,7 @@ void GameScenes::RegisterAll() {
     ProductFragmentPrefab::Register();
     RequestBoardPrefab::Register();
     WeaponMenuPrefab::Register();
+    EnemyPrefabs::Register();
+    EnemyAttackPrefabs::Register();
+    GoblinPrefab::Register();
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
 #include "game/scenes/BaseCampPrefab.h"
+#include "game/scenes/EnemyWorld.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 #include "game/scenes/WeaponMenuPrefab.h"
@@ -63,11 +64,12 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
 
     if (eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0, 0, -2)))
         player->SetName("Player");
-    BaseCampPrefab::Place(world, canvas);
-    if (eng::GameObject* forge = eng::Instantiate("Forge", eng::Vector3(-3.5f, 0, 0)))
-        forge->SetName("Forge");
+    eng::GameObject* camp = BaseCampPrefab::Place(world, canvas);
+    eng::GameObject* forge = eng::Instantiate("Forge", eng::Vector3(-3.5f, 0, 0));
+    if (forge) forge->SetName("Forge");
 
-    MaterialFieldBuilder::Build(scene, world, ground);
+    MaterialFieldBuilder::Build(scene, world, EnemyWorld::WidenGround(scene, ground));
+    EnemyWorld::Build(scene, ground, camp, forge);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -12,9 +12,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/combat/EnemyAgent.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/Spawner.h"
 #include "game/config/MaterialSO.h"
 #include "game/config/WeaponSO.h"
 #include "game/core/DATA.h"
+#include "game/core/GameplayManager.h"
 #include "game/home/BagSystem.h"
 #include "game/home/MaterialScript/ForgeMechanic.h"
 #include "game/home/MaterialScript/HasilOlah.h"
@@ -42,6 +46,15 @@ constexpr const char* kBuyPickaxe = "Canvas/WeaponMenu/Menu/Window/btnUpgrade";
 constexpr const char* kCannotUpgrade = "Canvas/WeaponMenu/Menu/Window/txtCannotUpgrade";
 constexpr const char* kUpgradePanel = "Canvas/WeaponMenu/PanelUpgrade";
 constexpr const char* kCloseUpgrade = "Canvas/WeaponMenu/PanelUpgrade/Popup/btnClose";
+constexpr const char* kRespawn = "Canvas/CanvasGameOver/Popup/Button_Respawn";
+// An enemy this near is fought before anything else; the player walks up to this distance of it
+// and lets the combo work.
+constexpr float kThreatReach = 6;
+constexpr float kStrikeDistance = 1.5f;
+constexpr float kGiveUpFightSeconds = 25;
+// Below this share of its health the player breaks off and heals in the camp.
+constexpr float kFleeHealth = 0.35f;
+constexpr eng::Vector3 kCampCentre{0, 0, -1};
 
 float FlatDistance(eng::Vector3 a, eng::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -69,6 +82,19 @@ PlayerData& Road::Record() const {
 }
 
 bool Road::WalkTo(eng::Vector3 point, float near, float maxSeconds) {
+    float left = maxSeconds;  // of walking: fights on the way do not count
+    while (true) {
+        RespawnIfDown();
+        bool threatened = false;
+        const float start = eng::Time::unscaledTime;
+        const bool arrived = WalkLeg(point, near, std::max(left, 0.0f), true, threatened);
+        left -= eng::Time::unscaledTime - start;
+        if (!threatened) return arrived;
+        FightOff();
+    }
+}
+
+bool Road::WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchEnemies, bool& threatened) {
     driver.PointerDown(kStick);
     eng::Vector3 checkedAt = Here();
     float nextCheck = eng::Time::unscaledTime + kStuckCheckSeconds;
@@ -79,6 +105,8 @@ bool Road::WalkTo(eng::Vector3 point, float near, float maxSeconds) {
         [&] {
             const eng::Vector3 to = point - Here();
             if (std::hypot(to.x, to.z) <= near) return true;
+            if (watchEnemies && Threat(kThreatReach)) return threatened = true;
+            if (!Player().GetComponent<HealthSystem>()->alive) return true;
             CloseCampPanel();
             const float now = eng::Time::unscaledTime;
             if (now >= nextCheck) {
@@ -116,6 +144,7 @@ void Road::CloseCampPanel() {
 }
 
 bool Road::MineFor(const RequestData& request, float maxSeconds) {
+    if (HealthShare() < 1) Heal();  // out of the camp with full health
     const float until = eng::Time::unscaledTime + maxSeconds;
     while (!BagSystem::Instance->CheckBag()) {
         if (eng::Time::unscaledTime > until) {
@@ -140,9 +169,11 @@ bool Road::MineFor(const RequestData& request, float maxSeconds) {
         driver.StepUntil(
             [&] {
                 return !target || target->GetComponent<MaterialBase>()->IsPicked() ||
-                       BagSystem::Instance->CheckBag() || WantedKind(request) != kind;
+                       BagSystem::Instance->CheckBag() || WantedKind(request) != kind ||
+                       Threat(kThreatReach) || !Player().GetComponent<HealthSystem>()->alive;
             },
             6);
+        FightOff();
     }
     return true;
 }
@@ -231,6 +262,8 @@ void Road::PlayToLevel(int level, float maxSecondsPerLevel) {
         std::cout << world << " level " << playing << " -> " << Record().level << ": " << claims
                   << " claims, " << eng::Time::unscaledTime - start << " s of game time\n";
     }
+    std::cout << world << ": " << Record().lifetimeStats.killEnemiesCount << " enemies killed, " << deaths
+              << " deaths\n";
 }
 
 const RequestData* Road::CheapestRequest(bool affordable) const {
@@ -386,4 +419,78 @@ HasilOlah* Road::NearestLyingProduct() const {
         if (distance < best) best = distance, nearest = product;
     }
     return nearest;
+}
+
+EnemyAgent* Road::Threat(float reach) const {
+    if (!Spawner::instance) return nullptr;
+    EnemyAgent* nearest = nullptr;
+    float best = reach;
+    for (const auto& spawned : Spawner::instance->EnemySpawned) {
+        auto* enemy = spawned ? spawned->GetComponent<EnemyAgent>() : nullptr;
+        if (!enemy || enemy->IsDead()) continue;
+        const float distance = FlatDistance(enemy->transform().position(), Here());
+        if (distance <= best) best = distance, nearest = enemy;
+    }
+    return nearest;
+}
+
+float Road::HealthShare() const {
+    const auto* health = Player().GetComponent<HealthSystem>();
+    return health->maxHealth > 0 ? static_cast<float>(health->health) / static_cast<float>(health->maxHealth)
+                                 : 1;
+}
+
+void Road::FightOff() {
+    while (EnemyAgent* enemy = Threat(kThreatReach)) {
+        if (RespawnIfDown()) return;
+        if (HealthShare() < kFleeHealth) {
+            Heal();
+            return;
+        }
+        Engage(*enemy);
+    }
+    RespawnIfDown();
+}
+
+// Steps toward the enemy while it is out of the combo's reach and stands still while it is in,
+// until it is dead or gone, the player is down or its health runs low.
+void Road::Engage(EnemyAgent& enemy) {
+    const eng::Ref<EnemyAgent> foe(enemy);
+    bool pressed = false;
+    driver.StepUntil(
+        [&] {
+            if (!foe || foe->IsDead() || !Player().GetComponent<HealthSystem>()->alive ||
+                HealthShare() < kFleeHealth)
+                return true;
+            const eng::Vector3 to = foe->transform().position() - Here();
+            if (std::hypot(to.x, to.z) > kThreatReach + 2) return true;  // it gave up
+            const bool approach = std::hypot(to.x, to.z) > kStrikeDistance;
+            if (approach && !pressed) driver.PointerDown(kStick);
+            if (!approach && pressed) driver.PointerUp(kStick);
+            pressed = approach;
+            if (approach) driver.PointerDrag(kStick + kPush * StickFor(to));
+            return false;
+        },
+        kGiveUpFightSeconds);
+    if (pressed) driver.PointerUp(kStick);
+    driver.Step(2);
+}
+
+void Road::Heal() {
+    if (RespawnIfDown()) return;
+    bool threatened = false;
+    WalkLeg(kCampCentre, 0.5f, 20, false, threatened);
+    driver.StepUntil([&] { return HealthShare() >= 1 || !Player().GetComponent<HealthSystem>()->alive; }, 20);
+    RespawnIfDown();
+}
+
+bool Road::RespawnIfDown() {
+    if (Player().GetComponent<HealthSystem>()->alive) return false;
+    driver.PointerUp(kStick);
+    const bool respawned = driver.StepUntil([&] { return driver.PressButton(kRespawn).ran; }, 10);
+    EXPECT_TRUE(respawned) << "the game-over panel offers a respawn";
+    driver.StepUntil([&] { return Player().GetComponent<HealthSystem>()->alive; }, 5);
+    driver.Advance(0.5f);
+    ++deaths;
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/RequestData.h"
 
+class EnemyAgent;
 class MaterialBase;
 class HasilOlah;
 
@@ -23,8 +24,20 @@ public:
     PlayerData& Record() const;
 
     // Holds the stick toward `point` until the player is within `near` of it, stepping aside
-    // whenever a node holds the walk up.
+    // whenever a node holds the walk up. An enemy coming near is fought first.
     bool WalkTo(eng::Vector3 point, float near, float maxSeconds = 15);
+
+    // The live enemy of the home spawner nearest the player within `reach`, or none.
+    EnemyAgent* Threat(float reach) const;
+    // Lets the combo finish the enemies that come near: walks up to each and stands still while
+    // the combo runs; with the health running low it goes back to the camp to heal first, and
+    // after a game over it respawns.
+    void FightOff();
+    // Stands in the camp until the health is full again.
+    void Heal();
+    // After a death, waits for the game-over panel and respawns; false while the player is up.
+    bool RespawnIfDown();
+    int deaths = 0;  // respawns so far
     // Walks from node to node of the kinds `request` still wants and lets the attack loop mine
     // them, until the bag is full or holds all that is still missing.
     bool MineFor(const RequestData& request, float maxSeconds = 180);
@@ -59,6 +72,10 @@ public:
     std::string WantedKind(const RequestData& request) const;
 
 private:
+    // One stretch of a walk; stops early, with `threatened` set, when an enemy comes near.
+    bool WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchEnemies, bool& threatened);
+    void Engage(EnemyAgent& enemy);
+    float HealthShare() const;
     bool Makes(const RequestData& request);
     void CloseCampPanel();
     int PowerNeededFor(const RequestData& request) const;

@@ -24,6 +24,7 @@
 #include "game/combat/Hitbox.h"
 #include "game/combat/IDamageable.h"
 #include "game/combat/RES.h"
+#include "game/combat/Spawner.h"
 #include "game/combat/StateHitbox.h"
 #include "game/combat/TargetSystem.h"
 #include "game/combat/WeaponSystem.h"
@@ -88,6 +89,7 @@ struct ComboRig {
     std::shared_ptr<WeaponSO> weapon = std::make_shared<WeaponSO>();
     GameObject* player = nullptr;
     GameObject* target = nullptr;
+    Spawner* spawner = nullptr;
     AttackSystem* attack = nullptr;
     TargetSystem* targeting = nullptr;
     eng::Animator* animator = nullptr;
@@ -134,10 +136,13 @@ struct ComboRig {
         comboStart = eng::Time::unscaledTime;
     }
 
+    // An enemy as the home spawner makes one: listed as hittable and among the spawned.
     GameObject& Enemy() {
+        if (!spawner) spawner = &driver.Spawn<Spawner>("Spawner");
         GameObject& enemy = driver.Spawn("Enemy");
         enemy.SetTag("Enemy");
         RES::EnemyList()->Add(&enemy);
+        spawner->EnemySpawned.emplace_back(&enemy);
         return enemy;
     }
     // A wood node as the field places one.

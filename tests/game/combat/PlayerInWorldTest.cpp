@@ -12,6 +12,7 @@
 #include "game/combat/HealthSystem.h"
 #include "game/combat/IDamageable.h"
 #include "game/combat/RES.h"
+#include "game/combat/Spawner.h"
 #include "game/combat/TargetSystem.h"
 
 using eng::testing::Driver;
@@ -38,6 +39,7 @@ eng::GameObject& SpawnDummy(Driver& driver, eng::Vector3 at, int health) {
         dummy.AddComponent<TrainingDummy>();
     });
     RES::EnemyList()->Add(&dummy);
+    if (Spawner::instance) Spawner::instance->EnemySpawned.emplace_back(&dummy);  // as if it made it
     return dummy;
 }
 

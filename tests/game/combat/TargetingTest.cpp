@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/Driver.h"
 #include "game/combat/RES.h"
+#include "game/combat/Spawner.h"
 #include "game/combat/TargetSystem.h"
 #include "game/combat/WeaponSystem.h"
 #include "game/core/DATA.h"
@@ -38,10 +39,12 @@ struct TargetingRig {
     GameObject* player = nullptr;
     TargetSystem* targeting = nullptr;
     eng::Animator* animator = nullptr;
+    Spawner* spawner = nullptr;  // targeting hunts the enemies it made
 
     explicit TargetingRig(bool withWeapons = false) {
         sheet->currentHealth = 35;
         driver.Build([&] {
+            spawner = &driver.Spawn<Spawner>("Spawner");
             player = &driver.Spawn("Player");
             player->SetTag("Player");
             targeting = &player->AddComponent<TargetSystem>();
@@ -55,11 +58,13 @@ struct TargetingRig {
         });
     }
 
-    // Joins the hittable list, as enemies and material nodes do when they appear.
+    // Joins the hittable list, as enemies and material nodes do when they appear; an enemy is
+    // one the home spawner made.
     GameObject& Hittable(const std::string& tag, Vector3 position) {
         GameObject& object = driver.Spawn(tag, position);
         object.SetTag(tag);
         RES::EnemyList()->Add(&object);
+        if (tag == "Enemy") spawner->EnemySpawned.emplace_back(&object);
         return object;
     }
     // A material node as the field places one, listed as hittable.
@@ -70,7 +75,10 @@ struct TargetingRig {
         RES::EnemyList()->Add(&node->gameObject());
         return node->gameObject();
     }
-    void Leave(GameObject& object) { RES::EnemyList()->Remove(&object); }
+    void Leave(GameObject& object) {
+        RES::EnemyList()->Remove(&object);
+        spawner->RemoveEnemy(object);
+    }
     // Steps past the next evaluation.
     void NextEvaluation() { driver.Advance(TargetSystem::kEvaluationInterval + kStep, kStep); }
 

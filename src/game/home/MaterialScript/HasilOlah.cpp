@@ -19,6 +19,7 @@
 #include "game/home/BaseCampManager.h"
 #include "game/home/MaterialScript/MoverPickHasilOlah.h"
 #include "game/home/RequestManager.h"
+#include "game/home/WorkerManager.h"
 
 namespace {
 
@@ -65,15 +66,28 @@ void RefreshBoard() {
     if (RequestManager::instance) RequestManager::instance->Init(false);
 }
 
+void LeaveWorkersList(const eng::GameObject& product) {
+    if (WorkerManager::instance) WorkerManager::instance->Remove(product);
+}
+
 }  // namespace
+
+void HasilOlah::Start() {
+    if (!isBuildDifference && WorkerManager::instance)
+        WorkerManager::instance->hasilObj.emplace_back(&gameObject());
+}
 
 void HasilOlah::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& toucher = other.gameObject();
-    if (isBuildDifference || !(toucher.CompareTag("Player") || toucher.CompareTag("Worker"))) return;
+    if (isBuildDifference) return;
+    // A goblin takes the product itself; it is only no longer on offer to the workers.
+    if (toucher.CompareTag("Enemy")) LeaveWorkersList(gameObject());
+    if (!(toucher.CompareTag("Player") || toucher.CompareTag("Worker"))) return;
     if (!Claim()) return;
     eng::Tween::PunchScale(transform(), eng::Vector3(0.2f), 0.1f, 6, 1);
     SplashHasilPub(toucher);
     if (DATA::d) DATA::d->playerData.currentHasilOlah -= 1;
+    LeaveWorkersList(gameObject());
     StartTask(HideAndRemove());
 }
 

@@ -26,6 +26,7 @@ public:
     static constexpr float kOtherDelay = 1.1f;
     static constexpr float kRemoveDelay = 2.5f;
 
+    void Start() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
     // Marks the product as taken; false when someone took it already.

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+class EnemyAgent;
+
+// How enemy attacks put a shot in flight.
+struct EnemyShot {
+    // A copy of `projectile` at `from`'s position and rotation, with a new contact armed with
+    // `enemy`, its collider on, flying at `speed`, its particles playing, scaled to `size`,
+    // removed after `lifetime` seconds; null for an unknown prefab.
+    static eng::GameObject* Fire(const std::string& projectile, const eng::Transform& from, EnemyAgent* enemy,
+                                 float speed, float size, float lifetime);
+};

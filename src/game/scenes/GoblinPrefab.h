@@ -1,0 +1,6 @@
+#pragma once
+
+// The goblin that comes for forged products ("Goblin").
+struct GoblinPrefab {
+    static void Register();
+};
