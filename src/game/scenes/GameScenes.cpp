@@ -10,6 +10,7 @@
 #include "game/scenes/ForgePrefab.h"
 #include "game/scenes/ForgeSlotPrefab.h"
 #include "game/scenes/GameOverCanvasPrefab.h"
+#include "game/scenes/GatePrefab.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
@@ -52,4 +53,5 @@ void GameScenes::RegisterAll() {
     ProductFragmentPrefab::Register();
     RequestBoardPrefab::Register();
     WeaponMenuPrefab::Register();
+    GatePrefab::Register();
 }

@@ -15,6 +15,7 @@
 #include "game/core/AreaChecker.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/GameplayHubBuilder.h"
+#include "game/scenes/GatePrefab.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
@@ -68,6 +69,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
         forge->SetName("Forge");
 
     MaterialFieldBuilder::Build(scene, world, ground);
+    GatePrefab::Place(world, canvas, ground);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -37,6 +37,8 @@ constexpr const char* kBoardCards = "Canvas/RequestBoard/Content/";
 constexpr const char* kLevelUpClaim = "Canvas/LevelUpPanel/Popup/Button_Claim";
 constexpr const char* kCampPanel = "Canvas/BaseCampPanel";
 constexpr const char* kCloseCampPanel = "Canvas/BaseCampPanel/Window/btnClose";
+constexpr const char* kGatePanel = "Canvas/GatePanel";
+constexpr const char* kStayAtGate = "Canvas/GatePanel/Popup/Close";
 constexpr const char* kPickaxeMenu = "Canvas/HUD/PickaxeMenuButton";
 constexpr const char* kBuyPickaxe = "Canvas/WeaponMenu/Menu/Window/btnUpgrade";
 constexpr const char* kCannotUpgrade = "Canvas/WeaponMenu/Menu/Window/txtCannotUpgrade";
@@ -80,6 +82,7 @@ bool Road::WalkTo(eng::Vector3 point, float near, float maxSeconds) {
             const eng::Vector3 to = point - Here();
             if (std::hypot(to.x, to.z) <= near) return true;
             CloseCampPanel();
+            CloseGatePanel();
             const float now = eng::Time::unscaledTime;
             if (now >= nextCheck) {
                 if (now >= sidestepUntil && FlatDistance(Here(), checkedAt) < kStuckGain) {
@@ -115,6 +118,34 @@ void Road::CloseCampPanel() {
     driver.PointerDown(kStick);
 }
 
+void Road::CloseGatePanel() {
+    const eng::GameObject* panel = driver.Find(kGatePanel);
+    const auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
+    if (!group || !group->blocksRaycasts) return;
+    driver.PointerUp(kStick);
+    EXPECT_TRUE(driver.PressButton(kStayAtGate).ran);
+    driver.PointerDown(kStick);
+}
+
+bool Road::WalkIntoGate(const std::function<bool()>& until, float maxSeconds) {
+    const eng::GameObject* gate = driver.Find("Gate");
+    if (!gate) {
+        ADD_FAILURE() << "this world has no gate";
+        return false;
+    }
+    const eng::Vector3 at = gate->transform().position();
+    driver.PointerDown(kStick);
+    const bool done = driver.StepUntil(
+        [&] {
+            if (until()) return true;
+            driver.PointerDrag(kStick + kPush * StickFor(at - Here()));
+            return false;
+        },
+        maxSeconds);
+    driver.PointerUp(kStick);
+    return done;
+}
+
 bool Road::MineFor(const RequestData& request, float maxSeconds) {
     const float until = eng::Time::unscaledTime + maxSeconds;
     while (!BagSystem::Instance->CheckBag()) {
@@ -141,6 +172,30 @@ bool Road::MineFor(const RequestData& request, float maxSeconds) {
             [&] {
                 return !target || target->GetComponent<MaterialBase>()->IsPicked() ||
                        BagSystem::Instance->CheckBag() || WantedKind(request) != kind;
+            },
+            6);
+    }
+    return true;
+}
+
+bool Road::MineUntilFull(const std::string& kind, float maxSeconds) {
+    const float until = eng::Time::unscaledTime + maxSeconds;
+    while (!BagSystem::Instance->CheckBag()) {
+        if (eng::Time::unscaledTime > until) {
+            ADD_FAILURE() << "mining " << kind << " fills no bag in " << maxSeconds << " s";
+            return false;
+        }
+        const MaterialBase* node = NearestNode(kind);
+        if (!node && !driver.StepUntil([&] { return (node = NearestNode(kind)) != nullptr; }, 40)) {
+            ADD_FAILURE() << "no " << kind << " node stands or regrows";
+            return false;
+        }
+        eng::Ref<eng::GameObject> target(node->gameObject());
+        WalkTo(target->transform().position(), 1.3f);
+        driver.StepUntil(
+            [&] {
+                return !target || target->GetComponent<MaterialBase>()->IsPicked() ||
+                       BagSystem::Instance->CheckBag();
             },
             6);
     }
