@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/combat/StateHitbox.h"
+#include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPanelPrefab.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
@@ -54,4 +55,5 @@ void GameScenes::RegisterAll() {
     RequestBoardPrefab::Register();
     WeaponMenuPrefab::Register();
     GatePrefab::Register();
+    AmbiencePrefabs::Register();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
+#include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
@@ -70,6 +71,8 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
 
     MaterialFieldBuilder::Build(scene, world, ground);
     GatePrefab::Place(world, canvas, ground);
+    eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+    AmbiencePrefabs::Place(scene, player);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }
