@@ -27,8 +27,13 @@ uniform vec4 uColor;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
+uniform bool uEmissive;
 out vec4 fragColor;
 void main() {
+    if (uEmissive) {
+        fragColor = uColor;
+        return;
+    }
     // Weighted so a white ambient and a white sun together light a top face fully.
     float diffuse = max(dot(normalize(vNormal), -uSunDirection), 0.0);
     vec3 light = uAmbient * 0.55 + uSunColor * (0.6 * diffuse);
@@ -157,7 +162,7 @@ void WorldRenderer::DrawMeshes(const eng::DrawList& list, const eng::Matrix4& vi
     SetVec3(lit_.Uniform("uSunColor"), list.sunColor);
     SetVec3(lit_.Uniform("uAmbient"), list.ambient);
     GLint model = lit_.Uniform("uModel"), normal = lit_.Uniform("uNormalMatrix"),
-          color = lit_.Uniform("uColor");
+          color = lit_.Uniform("uColor"), emissive = lit_.Uniform("uEmissive");
     // Opaque shapes first; see-through ones after them, without hiding what lies behind.
     for (bool opaquePass : {true, false}) {
         glDepthMask(opaquePass ? GL_TRUE : GL_FALSE);
@@ -169,6 +174,7 @@ void WorldRenderer::DrawMeshes(const eng::DrawList& list, const eng::Matrix4& vi
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(mesh.model));
             glUniformMatrix3fv(normal, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             glUniform4f(color, mesh.color.r, mesh.color.g, mesh.color.b, mesh.color.a);
+            glUniform1i(emissive, mesh.emissive ? 1 : 0);
             const ShapeBuffer& shape = shapes_[static_cast<size_t>(mesh.shape)];
             glBindVertexArray(shape.vao);
             glDrawArrays(GL_TRIANGLES, 0, shape.vertexCount);

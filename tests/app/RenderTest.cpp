@@ -17,7 +17,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
@@ -372,4 +374,35 @@ TEST_F(OffscreenRender, AnImageIsItsPictureTintedCutByItsFillAndFadedAndAMissing
                                         return line.text.find("'no such picture'") != std::string::npos;
                                     }),
               1);
+}
+
+TEST_F(OffscreenRender, AnEmissiveShapeShinesInItsOwnColourInTheDark) {
+    auto& camera = driver_.Spawn<eng::Camera>("Camera", {0, 10, -10});
+    camera.transform().SetRotation(eng::LookRotation({0, -10, 10}));
+    camera.backgroundColor = eng::Color::Black();
+    driver_.Spawn<eng::Light>("Sun").intensity = 0;
+    eng::RenderSettings::ambientLight = eng::Color::Black();
+    struct Case {
+        float x;
+        bool emissive;
+        Pixel expected;
+    } cases[] = {{-3, true, {0.9f, 0.8f, 0.3f}}, {3, false, {0, 0, 0}}};
+    for (const auto& c : cases) {
+        auto& shape = driver_.Spawn<eng::MeshRenderer>("Lamp", {c.x, 0, 0});
+        shape.color = {0.9f, 0.8f, 0.3f, 1};
+        shape.emissive = c.emissive;
+        shape.transform().SetLocalScale({2, 2, 2});
+    }
+
+    renderer_->Render(eng::SceneRenderer::Collect());
+    eng::RenderSettings::ambientLight = eng::Color::White();
+    Pixels frame(Screenshot::ReadPixels(kWidth, kHeight).data(), kWidth, kHeight);
+    const auto view = eng::SceneRenderer::LiveView();
+    for (const auto& c : cases) {
+        const eng::Vector3 at = view.WorldToScreenPoint({c.x, 0, 0}, {kWidth, kHeight});
+        const Pixel seen = frame.At({at.x, at.y});
+        EXPECT_NEAR(seen.r, c.expected.r, 0.02f) << "x " << c.x;
+        EXPECT_NEAR(seen.g, c.expected.g, 0.02f) << "x " << c.x;
+        EXPECT_NEAR(seen.b, c.expected.b, 0.02f) << "x " << c.x;
+    }
 }

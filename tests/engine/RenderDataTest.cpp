@@ -233,7 +233,9 @@ TEST(SceneRenderer, CollectsMeshesLinesAndParticlesAndDrawsUnknownMeshesAsBoxesL
     rock.color = {0.5f, 0.5f, 0.5f, 1};
     rock.transform().SetLocalScale({2, 2, 2});
     driver.Spawn<eng::MeshRenderer>("Hidden").visible = false;
-    driver.Spawn<eng::MeshRenderer>("Odd").mesh = "teapot";
+    auto& odd = driver.Spawn<eng::MeshRenderer>("Odd");
+    odd.mesh = "teapot";
+    odd.emissive = true;
     driver.Spawn<eng::MeshRenderer>("Odd too").mesh = "teapot";
     auto& line = driver.Spawn<eng::LineRenderer>("Range", {10, 0, 0});
     line.useWorldSpace = false;
@@ -248,6 +250,7 @@ TEST(SceneRenderer, CollectsMeshesLinesAndParticlesAndDrawsUnknownMeshesAsBoxesL
     ExpectNear(Vector3(sphere->model[3]), {1, 0, 2}, 1e-5f, "model translation");
     EXPECT_FLOAT_EQ(sphere->model[0][0], 2);
     EXPECT_EQ(std::ranges::count(list.meshes, eng::MeshShape::Box, &DrawList::Mesh::shape), 2);
+    EXPECT_EQ(std::ranges::count(list.meshes, true, &DrawList::Mesh::emissive), 1) << "glows as it is";
     EXPECT_EQ(
         std::ranges::count_if(
             driver.log(), [](const eng::LogLine& l) { return l.text.find("teapot") != std::string::npos; }),

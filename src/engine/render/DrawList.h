@@ -17,6 +17,7 @@ struct DrawList {
         MeshShape shape;
         Matrix4 model;
         Color color;
+        bool emissive = false;  // its colour as it is, unlit
     };
     struct Line {
         std::vector<Vector3> points;

@@ -49,8 +49,8 @@ MeshShape ShapeOf(const MeshRenderer& renderer) {
 void CollectWorld(DrawList& list) {
     for (MeshRenderer* renderer : FindObjectsOfType<MeshRenderer>())
         if (renderer->visible && renderer->color.a > 0)
-            list.meshes.push_back(
-                {ShapeOf(*renderer), renderer->transform().localToWorldMatrix(), renderer->color});
+            list.meshes.push_back({ShapeOf(*renderer), renderer->transform().localToWorldMatrix(),
+                                   renderer->color, renderer->emissive});
     for (LineRenderer* line : FindObjectsOfType<LineRenderer>())
         if (line->positionCount() >= 2)
             list.lines.push_back({line->WorldPositions(), line->width, line->color, line->loop});

@@ -150,6 +150,17 @@ LevelUpManager::Reward LevelUpManager::RewardFor(int level) const {
     return reward;
 }
 
+std::vector<int> LevelUpManager::PickaxesGrantedUpTo(int level) const {
+    std::vector<int> powers;
+    if (!levelUpSO) return powers;
+    const auto& rows = levelUpSO->levelUpScaling;
+    // Reaching level L pays row L - 1.
+    const int last = std::min(level - 1, static_cast<int>(rows.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        if (rows[i].isRewardPickaxe) powers.push_back(rows[i].pickaxeReward);
+    return powers;
+}
+
 void LevelUpManager::Fill(const Reward& reward) const {
     if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(reward.shownNumber);
     if (eng::GameObject* unlock = Child(groupUnlock.get(), "UnlockPickaxe")) {

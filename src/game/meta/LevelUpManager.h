@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -45,6 +46,10 @@ public:
         return onClaimLevelUp += std::move(action);
     }
     void RemoveListenerClaim(eng::Event<>::Handle handle) { onClaimLevelUp -= handle; }
+
+    // Mining powers of the pickaxes the rows grant on the way to `level`, the starting level's row
+    // included, in row order.
+    std::vector<int> PickaxesGrantedUpTo(int level) const;
 
     bool IsOpen() const { return open; }
     int ShownLevel() const { return shownLevel; }  // the level the open panel belongs to

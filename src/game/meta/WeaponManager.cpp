@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/async/Awaiters.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +13,7 @@
 #include "game/core/Notice.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
+#include "game/meta/LevelUpManager.h"
 
 namespace Nimbrel {
 
@@ -65,8 +67,8 @@ eng::GameObject* FirstChildOf(const eng::Component* component) {
     return &component->transform().GetChild(0).gameObject();
 }
 
-std::string ReasonCannotBuy(const MyWeapon* next, int power, int world) {
-    if (!next || !next->isActive) return "YOUR LEVEL IS TO LOW!";
+std::string ReasonCannotBuy(const MyWeapon& next, int power, int world) {
+    if (!next.isActive) return "YOUR LEVEL IS TO LOW!";
     if ((world == 1 && power >= kWorld1MaxPower) || (world == 2 && power >= kWorld2MaxPower))
         return "UNLOCK IN NEXT WORLD!";
     return "";
@@ -84,6 +86,7 @@ void WeaponManager::Awake() {
 
 void WeaponManager::Start() {
     InitMyWeapon();
+    ActivateGrantedPickaxes();
     Init();
     SetupIconButton();
 }
@@ -103,6 +106,42 @@ void WeaponManager::InitMyWeapon() {
         const bool first = i == 0;
         DATA::d->playerData.myWeapons.push_back({id, first, first, first});
     }
+    for (const MyWeapon& owned : DATA::d->playerData.myWeapons) {
+        if (FindWeaponSOByID(owned.ID, weaponSOs) ||
+            std::ranges::find(reportedRecords, owned.ID) != reportedRecords.end())
+            continue;
+        reportedRecords.push_back(owned.ID);
+        eng::Log::Warning("WeaponManager: owned pickaxe '" + owned.ID + "' has no definition; ignored");
+    }
+}
+
+void WeaponManager::ActivateGrantedPickaxes() {
+    if (!DATA::d || !LevelUpManager::Instance) return;
+    bool changed = false;
+    for (const int power : LevelUpManager::Instance->PickaxesGrantedUpTo(DATA::d->playerData.level)) {
+        MyWeapon* owned = DATA::d->FindMyWeaponAccordingMiningPower(power);
+        if (!owned || owned->isActive) continue;
+        owned->isActive = true;
+        changed = true;
+    }
+    if (changed) DATA::d->SaveData();
+}
+
+int WeaponManager::World() {
+    const int world = DATA::d ? DATA::d->playerData.playerWorld : 1;
+    if (world >= 1 && world <= 3) return world;
+    if (reportedWorld != world) {
+        reportedWorld = world;
+        eng::Log::Warning("WeaponManager: world " + std::to_string(world) +
+                          " is not a mining world; counted as 1");
+    }
+    return 1;
+}
+
+MyWeapon& WeaponManager::OwnedRecordOf(const WeaponSO& pickaxe) {
+    std::vector<MyWeapon>& owned = DATA::d->playerData.myWeapons;
+    if (MyWeapon* found = DATA::d->FindMyWeapon(pickaxe.name)) return *found;
+    return owned.emplace_back(MyWeapon{pickaxe.name, false, false, false});
 }
 
 void WeaponManager::Init() {
@@ -124,11 +163,9 @@ void WeaponManager::Init() {
     }
     currentWeaponSO = next;
     ShowOffer(*next);
-    const MyWeapon* owned = DATA::d->FindMyWeapon(next->name);
-    const int world = DATA::d->playerData.playerWorld;
-    const std::string reason = ReasonCannotBuy(owned, power, world);
+    const std::string reason = ReasonCannotBuy(OwnedRecordOf(*next), power, World());
     if (!reason.empty()) currentWeaponSO = nullptr;
-    if (world >= 1) ShowReason(reason);
+    ShowReason(reason);
     WireBuyButton(next->name, next->price);
 }
 
@@ -176,22 +213,21 @@ void WeaponManager::CloseWeaponMenu() {
 }
 
 void WeaponManager::Unlock(MyWeapon& w, int price) {
-    if (!DATA::d) return;
+    if (!DATA::d || upgrading) return;
     PlayerData& record = DATA::d->playerData;
     if (record.currency.coin < price) {
         if (Notice::notice) Notice::notice->NotifUp("Notice!", "Your coins is not enough!");
         return;
     }
     w.isUnlock = true;
-    Equip(w);  // may move `w`: not used below
+    // Paid before the equip saves, so the one save holds the pickaxe and its price together.
     record.ModifyCoin(-price);
-    // Saved with the payment, so the file never holds the pickaxe without its price paid.
-    DATA::d->SaveData();
+    Equip(w);  // may move `w`: not used below
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshCurrency();
     InitMyWeapon();
     Init();
     Tutorial8ExtendExtend();
-    StopAllTasks();  // a purchase during the animation starts it afresh
+    upgrading = true;
     StartTask(StartAnimation());
     onUpgradePickaxe.Invoke();
 }
@@ -208,7 +244,10 @@ void WeaponManager::Equip(MyWeapon& weapon) {
 
 eng::Task WeaponManager::StartAnimation() {
     const auto bought = DATA::d ? DATA::d->FindActiveWeaponSO() : nullptr;
-    if (!bought) co_return;
+    if (!bought) {
+        upgrading = false;
+        co_return;
+    }
     const auto previous = DATA::GetWeaponSOAccordingMaterialLevel(bought->miningPower - 1);
     const eng::Ref<eng::GameObject> nameGroup = ParentOf(txtName.get());
     const eng::Ref<eng::GameObject> closeLabel = FirstChildOf(btnClose.get());
@@ -245,13 +284,18 @@ eng::Task WeaponManager::StartAnimation() {
     GrowToFullSize(closeLabel.get());
 
     co_await eng::Delay(500);
-    if (btnClose)
-        btnClose->onClick.AddListener([self = eng::Ref<WeaponManager>(this)] {
-            if (self) self->CloseAnimation();
-        });
+    // A panel without its close button would hold every later purchase back.
+    if (!btnClose) {
+        CloseAnimation();
+        co_return;
+    }
+    btnClose->onClick.AddListener([self = eng::Ref<WeaponManager>(this)] {
+        if (self) self->CloseAnimation();
+    });
 }
 
 void WeaponManager::CloseAnimation() {
+    upgrading = false;
     FadeGroup(panelUpgrade ? panelUpgrade->GetComponent<eng::CanvasGroup>() : nullptr, false);
     if (animStars) animStars->Stop();
     if (anim) anim->Stop();

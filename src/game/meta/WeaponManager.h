@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,19 +57,30 @@ public:
     }
     void RemoveListenerUpgrade(eng::Event<>::Handle handle) { onUpgradePickaxe -= handle; }
 
+    // Appends a record for every definition of the ladder that has none; a record no definition
+    // names is left alone and said once.
     void InitMyWeapon();
+    // Makes buyable every pickaxe the level-up table grants up to the record's level: a world
+    // entered at a set level skipped those level-ups.
+    void ActivateGrantedPickaxes();
     // Rebuilds the offer and rewires the buy button to it.
     void Init();
     void SetupIconButton();
     void OpenWeaponMenu();
     void CloseWeaponMenu();
-    // Buys `w` for `price` coins, or says the purse is short.
+    // Buys `w` for `price` coins, or says the purse is short; nothing while the upgrade
+    // animation of the last purchase is up.
     void Unlock(MyWeapon& w, int price);
+    bool IsUpgrading() const { return upgrading; }
     void Equip(MyWeapon& weapon);
     static std::shared_ptr<WeaponSO> FindWeaponSOByID(std::string_view id,
                                                       const std::vector<std::shared_ptr<WeaponSO>>& list);
 
 private:
+    // The record's world; one outside 1 to 3 counts as 1.
+    int World();
+    // The owned record of a definition, appended when there is none.
+    MyWeapon& OwnedRecordOf(const WeaponSO& pickaxe);
     // Shows a pickaxe's picture, name and price.
     void ShowOffer(const WeaponSO& pickaxe);
     // An empty reason lets the buy button show.
@@ -78,6 +90,9 @@ private:
     void CloseAnimation();
 
     eng::Tween iconPulse;
+    bool upgrading = false;  // from a purchase until its animation panel closes
+    std::vector<std::string> reportedRecords;
+    std::optional<int> reportedWorld;
 };
 
 }  // namespace Nimbrel

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/combat/StateHitbox.h"
+#include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPanelPrefab.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
@@ -13,6 +14,7 @@
 #include "game/scenes/ForgeSlotPrefab.h"
 #include "game/scenes/GameOverCanvasPrefab.h"
 #include "game/scenes/GoblinPrefab.h"
+#include "game/scenes/GatePrefab.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
@@ -58,4 +60,6 @@ void GameScenes::RegisterAll() {
     EnemyPrefabs::Register();
     EnemyAttackPrefabs::Register();
     GoblinPrefab::Register();
+    GatePrefab::Register();
+    AmbiencePrefabs::Register();
 }

@@ -13,9 +13,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
+#include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/EnemyWorld.h"
 #include "game/scenes/GameplayHubBuilder.h"
+#include "game/scenes/GatePrefab.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
@@ -68,8 +70,11 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     eng::GameObject* forge = eng::Instantiate("Forge", eng::Vector3(-3.5f, 0, 0));
     if (forge) forge->SetName("Forge");
 
-    MaterialFieldBuilder::Build(scene, world, EnemyWorld::WidenGround(scene, ground));
+    eng::GameObject& field = EnemyWorld::WidenGround(scene, ground);
+    MaterialFieldBuilder::Build(scene, world, field);
+    GatePrefab::Place(world, canvas, field);
     EnemyWorld::Build(scene, ground, camp, forge);
+    AmbiencePrefabs::Place(scene, eng::GameObject::FindWithTag("Player"));
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

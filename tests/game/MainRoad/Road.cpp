@@ -41,6 +41,8 @@ constexpr const char* kBoardCards = "Canvas/RequestBoard/Content/";
 constexpr const char* kLevelUpClaim = "Canvas/LevelUpPanel/Popup/Button_Claim";
 constexpr const char* kCampPanel = "Canvas/BaseCampPanel";
 constexpr const char* kCloseCampPanel = "Canvas/BaseCampPanel/Window/btnClose";
+constexpr const char* kGatePanel = "Canvas/GatePanel";
+constexpr const char* kStayAtGate = "Canvas/GatePanel/Popup/Close";
 constexpr const char* kPickaxeMenu = "Canvas/HUD/PickaxeMenuButton";
 constexpr const char* kBuyPickaxe = "Canvas/WeaponMenu/Menu/Window/btnUpgrade";
 constexpr const char* kCannotUpgrade = "Canvas/WeaponMenu/Menu/Window/txtCannotUpgrade";
@@ -108,6 +110,7 @@ bool Road::WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchE
             if (watchEnemies && Threat(kThreatReach)) return threatened = true;
             if (!Player().GetComponent<HealthSystem>()->alive) return true;
             CloseCampPanel();
+            CloseGatePanel();
             const float now = eng::Time::unscaledTime;
             if (now >= nextCheck) {
                 if (now >= sidestepUntil && FlatDistance(Here(), checkedAt) < kStuckGain) {
@@ -143,6 +146,34 @@ void Road::CloseCampPanel() {
     driver.PointerDown(kStick);
 }
 
+void Road::CloseGatePanel() {
+    const eng::GameObject* panel = driver.Find(kGatePanel);
+    const auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
+    if (!group || !group->blocksRaycasts) return;
+    driver.PointerUp(kStick);
+    EXPECT_TRUE(driver.PressButton(kStayAtGate).ran);
+    driver.PointerDown(kStick);
+}
+
+bool Road::WalkIntoGate(const std::function<bool()>& until, float maxSeconds) {
+    const eng::GameObject* gate = driver.Find("Gate");
+    if (!gate) {
+        ADD_FAILURE() << "this world has no gate";
+        return false;
+    }
+    const eng::Vector3 at = gate->transform().position();
+    driver.PointerDown(kStick);
+    const bool done = driver.StepUntil(
+        [&] {
+            if (until()) return true;
+            driver.PointerDrag(kStick + kPush * StickFor(at - Here()));
+            return false;
+        },
+        maxSeconds);
+    driver.PointerUp(kStick);
+    return done;
+}
+
 bool Road::MineFor(const RequestData& request, float maxSeconds) {
     if (HealthShare() < 1) Heal();  // out of the camp with full health
     const float until = eng::Time::unscaledTime + maxSeconds;
@@ -174,6 +205,30 @@ bool Road::MineFor(const RequestData& request, float maxSeconds) {
             },
             6);
         FightOff();
+    }
+    return true;
+}
+
+bool Road::MineUntilFull(const std::string& kind, float maxSeconds) {
+    const float until = eng::Time::unscaledTime + maxSeconds;
+    while (!BagSystem::Instance->CheckBag()) {
+        if (eng::Time::unscaledTime > until) {
+            ADD_FAILURE() << "mining " << kind << " fills no bag in " << maxSeconds << " s";
+            return false;
+        }
+        const MaterialBase* node = NearestNode(kind);
+        if (!node && !driver.StepUntil([&] { return (node = NearestNode(kind)) != nullptr; }, 40)) {
+            ADD_FAILURE() << "no " << kind << " node stands or regrows";
+            return false;
+        }
+        eng::Ref<eng::GameObject> target(node->gameObject());
+        WalkTo(target->transform().position(), 1.3f);
+        driver.StepUntil(
+            [&] {
+                return !target || target->GetComponent<MaterialBase>()->IsPicked() ||
+                       BagSystem::Instance->CheckBag();
+            },
+            6);
     }
     return true;
 }

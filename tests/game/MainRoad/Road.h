@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -41,6 +42,11 @@ public:
     // Walks from node to node of the kinds `request` still wants and lets the attack loop mine
     // them, until the bag is full or holds all that is still missing.
     bool MineFor(const RequestData& request, float maxSeconds = 180);
+    // Holds the stick toward the world's gate until `until` holds (a pause from the gate's panel
+    // does not end the walk); false when it did not within `maxSeconds`.
+    bool WalkIntoGate(const std::function<bool()>& until, float maxSeconds = 20);
+    // Mines nodes of `kind`, nearest first, until the bag is full.
+    bool MineUntilFull(const std::string& kind, float maxSeconds = 120);
     // Stands in the drop area until the bag is empty.
     bool Unload();
     // Walks into every forged product lying in the world, nearest first.
@@ -78,6 +84,8 @@ private:
     float HealthShare() const;
     bool Makes(const RequestData& request);
     void CloseCampPanel();
+    // A walk that bumps into the gate with the pickaxe it asks for opens its panel: stay.
+    void CloseGatePanel();
     int PowerNeededFor(const RequestData& request) const;
     // Coins the menu asks for every pickaxe from the equipped one up to `power`.
     int CoinsToReach(int power) const;

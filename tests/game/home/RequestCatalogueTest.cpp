@@ -140,4 +140,24 @@ TEST(RequestCatalogue, EveryDrawableRequestCanBeMadeInItsWorld) {
     }
 }
 
+// A world's first board is drawn as the player arrives through the gate, before any pickaxe of
+// the new world is bought: every request it can draw asks only for what the entry pickaxe mines.
+TEST(RequestCatalogue, ANewWorldsFirstBoardAsksOnlyForWhatItsEntryPickaxeCanForge) {
+    const Catalogue catalogue;
+    for (const World& world : kWorlds) {
+        auto field = eng::Resources::Load<MaterialField>("Field/Gameplay " + std::to_string(world.number));
+        ASSERT_NE(field, nullptr) << "world " << world.number;
+        const int currentLevel = std::max(Catalogue::CurrentLevel(world.number, world.firstLevel), 0);
+        Definitions drawable = catalogue.AtLevel(currentLevel);
+        const Definitions lower =
+            catalogue.UpToLevel(Catalogue::LowerThreshold(world.number, world.entryPower));
+        drawable.insert(drawable.end(), lower.begin(), lower.end());
+        ASSERT_GE(catalogue.AtLevel(currentLevel).size(), 4u)
+            << "world " << world.number << ": the first board fills with requests of its own level";
+        for (const auto& request : drawable)
+            EXPECT_EQ(catalogue.WhyUnmakeable(*request, *field, world.number, world.entryPower), "")
+                << "world " << world.number << ": " << request->name;
+    }
+}
+
 }  // namespace

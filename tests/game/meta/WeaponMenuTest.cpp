@@ -67,6 +67,12 @@ eng::Json Saved() {
     return eng::Json::parse(SavedText());
 }
 
+int LogLinesWith(const Driver& driver, std::string_view fragment) {
+    return static_cast<int>(std::ranges::count_if(driver.log(), [&](const eng::LogLine& line) {
+        return line.text.find(fragment) != std::string::npos;
+    }));
+}
+
 // "Gameplay 1" on a new record: the menu has made one owned record per pickaxe.
 class WeaponMenuTest : public ::testing::Test {
 protected:
@@ -217,6 +223,108 @@ TEST_F(WeaponMenuTest, ExactlyThePriceBuysAndLeavesOnlyTheNewPickaxeEquipped) {
     EXPECT_EQ(upgrades, 1);
 }
 
+TEST_F(WeaponMenuTest, APurchasePaysThenSavesOnce) {
+    Record().playerWorld = 1;
+    EquipPower(2, true);
+    const auto next = PickaxeOfPower(3);
+    Record().currency.coin = next->price + 30;
+    Press(kOpen);
+    const int savesBefore = LogLinesWith(driver, "Save success");
+
+    Press(kBuy);
+    EXPECT_EQ(LogLinesWith(driver, "Save success"), savesBefore + 1);
+    const eng::Json saved = Saved();
+    EXPECT_EQ(saved["currency"]["coin"], 30);
+    EXPECT_EQ(saved["currency"]["coinSpent"], Record().currency.coinSpent);
+    EXPECT_EQ(saved["myWeapons"][3]["ID"], next->name);
+    EXPECT_EQ(saved["myWeapons"][3]["isEquip"], true);
+}
+
+TEST_F(WeaponMenuTest, NothingIsBoughtWhileTheUpgradeAnimationIsUp) {
+    Record().playerWorld = 3;
+    EquipPower(1, true);
+    DATA::d->FindMyWeaponAccordingMiningPower(3)->isActive = true;
+    const int firstPrice = PickaxeOfPower(2)->price;
+    const int secondPrice = PickaxeOfPower(3)->price;
+    Record().currency.coin = firstPrice + secondPrice;
+    BuyByButtons();
+    ASSERT_EQ(upgrades, 1);
+    ASSERT_TRUE(menu->IsUpgrading());
+
+    float at = 0;
+    for (float wait : {0.0f, 1.0f, 1.9f}) {
+        driver.Advance(wait);
+        at += wait;
+        Press(kBuy);  // the offer behind the panel is the next pickaxe
+        EXPECT_EQ(upgrades, 1) << at << " s into the animation";
+        EXPECT_EQ(Record().currency.coin, secondPrice) << at << " s into the animation";
+        EXPECT_EQ(DATA::d->FindActiveWeaponSO(), PickaxeOfPower(2)) << at << " s into the animation";
+    }
+    Press(kCloseUpgrade);
+    EXPECT_FALSE(menu->IsUpgrading());
+    BuyByButtons();
+    EXPECT_EQ(upgrades, 2) << "the next purchase goes through once the panel is closed";
+    EXPECT_EQ(Record().currency.coin, 0);
+    EXPECT_EQ(DATA::d->FindActiveWeaponSO(), PickaxeOfPower(3));
+}
+
+TEST_F(WeaponMenuTest, ALadderStepWithoutItsRecordGetsOneBeforeTheOffer) {
+    Record().playerWorld = 1;
+    EquipPower(4, true);
+    const auto next = PickaxeOfPower(5);
+    std::erase_if(Record().myWeapons, [&](const MyWeapon& owned) { return owned.ID == next->name; });
+    menu->Init();
+
+    const MyWeapon* added = DATA::d->FindMyWeapon(next->name);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(*added, (MyWeapon{next->name, false, false, false}));
+    EXPECT_EQ(Label(kReason), "YOUR LEVEL IS TO LOW!");
+    added = nullptr;
+    DATA::d->FindMyWeapon(next->name)->isActive = true;
+    Record().currency.coin = next->price;
+    BuyByButtons();
+    EXPECT_EQ(DATA::d->FindActiveWeaponSO(), next) << "the new record is the one bought";
+    EXPECT_EQ(std::ranges::count(Record().myWeapons, next->name, &MyWeapon::ID), 1);
+}
+
+TEST_F(WeaponMenuTest, ARecordWithoutADefinitionIsIgnoredWithOneLogLine) {
+    Record().playerWorld = 1;
+    Record().myWeapons.insert(Record().myWeapons.begin() + 2, MyWeapon{"0_Lost", true, true, false});
+    EquipPower(1, true);
+    for (int i = 0; i < 3; ++i) {
+        menu->InitMyWeapon();
+        menu->Init();
+    }
+    EXPECT_EQ(LogLinesWith(driver, "'0_Lost' has no definition"), 1);
+    EXPECT_EQ(Label(kName), PickaxeOfPower(2)->nama) << "the ladder goes on past it";
+    Record().currency.coin = PickaxeOfPower(2)->price;
+    BuyByButtons();
+    EXPECT_EQ(DATA::d->FindActiveWeaponSO(), PickaxeOfPower(2));
+    EXPECT_EQ(Record().myWeapons.size(), menu->weaponSOs.size() + 1) << "the record is kept";
+}
+
+TEST_F(WeaponMenuTest, AWorldOutsideOneToThreeCountsAsTheFirst) {
+    struct Case {
+        int world;
+        int power;
+        const char* reason;
+    } cases[] = {{0, 7, ""},
+                 {0, 8, "UNLOCK IN NEXT WORLD!"},
+                 {4, 8, "UNLOCK IN NEXT WORLD!"},
+                 {-1, 12, "UNLOCK IN NEXT WORLD!"},
+                 {4, 3, ""}};
+    for (const auto& c : cases) {
+        const std::string where = "world " + std::to_string(c.world) + ", power " + std::to_string(c.power);
+        Record().playerWorld = c.world;
+        EquipPower(c.power, true);
+        EXPECT_EQ(Label(kReason), c.reason) << where;
+        EXPECT_EQ(Shown(kBuy), c.reason[0] == '\0') << where;
+        EXPECT_TRUE(
+            driver.LogContains("world " + std::to_string(c.world) + " is not a mining world; counted as 1"))
+            << where;
+    }
+}
+
 TEST_F(WeaponMenuTest, ShortOfCoinsTheNoticeSaysSoAndNothingChanges) {
     Record().playerWorld = 1;
     EquipPower(1, true);
@@ -359,6 +467,42 @@ TEST(WeaponMenuInEveryWorld, TheHudButtonOpensTheMenuAndItsCloseButtonClosesIt) 
         driver.Advance(kPastFade);
         EXPECT_FLOAT_EQ(group->alpha, 0) << scene;
         EXPECT_EQ(std::ranges::count_if(DATA::d->playerData.myWeapons, &MyWeapon::isEquip), 1) << scene;
+    }
+}
+
+// A record saved at a set level (as a world's gate sets it) skipped the level-ups that grant the
+// pickaxes up to that level: the world's start makes each of them buyable, and no more.
+TEST(WeaponMenuAtWorldStart, EveryPickaxeTheLevelUpsGrantUpToTheLevelIsActive) {
+    struct Case {
+        int world, level, equippedPower;
+        const char* reason;  // of the offer that follows
+    } cases[] = {
+        {1, 9, 7, ""}, {2, 10, 8, ""}, {2, 14, 8, ""}, {3, 20, 16, ""}, {1, 1, 0, "YOUR LEVEL IS TO LOW!"}};
+    for (const auto& c : cases) {
+        const std::string where = "world " + std::to_string(c.world) + " at level " + std::to_string(c.level);
+        Driver driver;
+        eng::Json weapons = eng::Json::array();
+        for (int power = 0; power <= 24; ++power)
+            weapons.push_back({{"ID", std::to_string(power + 1) + "_Pickaxe"},
+                               {"isActive", power <= c.equippedPower},
+                               {"isUnlock", power <= c.equippedPower},
+                               {"isEquip", power == c.equippedPower}});
+        eng::Files::WriteAtomic(
+            DATA::SavePath(),
+            eng::Json{{"level", c.level}, {"playerWorld", c.world}, {"myWeapons", weapons}}.dump());
+        SpawnBootObjects(driver);
+        driver.LoadScene("Gameplay " + std::to_string(c.world));
+        driver.Step();
+
+        const eng::Json saved = Saved();
+        for (int power = 0; power <= 24; ++power) {
+            const bool granted = power <= std::max(c.level - 1, c.equippedPower);
+            EXPECT_EQ(DATA::d->FindMyWeaponAccordingMiningPower(power)->isActive, granted)
+                << where << ", power " << power;
+            EXPECT_EQ(saved["myWeapons"][power]["isActive"], granted) << where << ", power " << power;
+        }
+        const std::string reason = driver.Find(kReason)->GetComponent<eng::Text>()->text;
+        EXPECT_EQ(reason, c.reason) << where;
     }
 }
 
