@@ -23,6 +23,7 @@
 #include "game/scenes/ProductPrefabs.h"
 #include "game/scenes/RequestBoardPrefab.h"
 #include "game/scenes/TolvaneBootScene.h"
+#include "game/scenes/TolvanePrefabs.h"
 #include "game/scenes/TolvaneSampleScene.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
@@ -56,4 +57,5 @@ void GameScenes::RegisterAll() {
     ProductFragmentPrefab::Register();
     RequestBoardPrefab::Register();
     WeaponMenuPrefab::Register();
+    TolvanePrefabs::Register();
 }
