@@ -1,6 +1,7 @@
 #include "game/scenes/TolvaneSampleScene.h"
 
 #include "engine/assets/Prefabs.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,9 +13,43 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
 #include "game/TolvaneEngine/Scripts/Experimental/EnemyAI.h"
 #include "game/TolvaneEngine/Scripts/Experimental/SceneRestart.h"
+#include "game/TolvaneEngine/Scripts/Inventory/InventoryManager.h"
+#include "game/TolvaneEngine/Scripts/Monitors/IntVariableMonitor.h"
 #include "game/core/Devroom.h"
+#include "game/scenes/UiWidgets.h"
+
+namespace {
+
+// A label per counter along the top of the screen: money first, then each item kind.
+void PlaceCounters(eng::GameObject& canvas) {
+    const struct {
+        const char* name;
+        const char* variable;
+        const char* sprite;
+        eng::Color color;
+    } counters[] = {
+        {"Money", "Tolvane/Money", "coin", {0.95f, 0.8f, 0.2f, 1}},
+        {"Logs", "Tolvane/LogCount", "log", {0.55f, 0.35f, 0.2f, 1}},
+        {"Ores", "Tolvane/OreCount", "ore", {0.5f, 0.5f, 0.55f, 1}},
+    };
+    float x = 30;
+    for (const auto& c : counters) {
+        auto& counter = UiWidgets::Widget(canvas, std::string(c.name) + "Counter", UiWidgets::kTopLeft,
+                                          {x, -30}, {160, 48});
+        auto& icon = UiWidgets::Widget(counter, "Icon", UiWidgets::kLeft, {0, 0}, {40, 40});
+        UiWidgets::Picture(icon, c.color, c.sprite);
+        auto& text = UiWidgets::Label(counter, "Text", UiWidgets::kLeft, {50, 0}, {100, 40}, 28, "0");
+        auto& monitor = counter.AddComponent<TolvaneEngine::IntVariableMonitor>();
+        monitor._monitorVariable = eng::Resources::Load<TolvaneEngine::IntVariable>(c.variable);
+        monitor._monitorText = text;
+        x += 180;
+    }
+}
+
+}  // namespace
 
 void TolvaneSampleScene::Build(eng::Scene& scene) {
     using namespace TolvaneEngine;
@@ -48,8 +83,17 @@ void TolvaneSampleScene::Build(eng::Scene& scene) {
     renderer.color = {0.55f, 0.6f, 0.45f, 1};
     ground.AddComponent<eng::BoxCollider>().center = {0, -0.5f, 0};
 
-    eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0, 0, 0));
-    if (player) player->SetName("Player");
+    if (eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0, 0, 0))) {
+        player->SetName("Player");
+        auto& stack = eng::GameObject::Create("StackingPoint", &player->transform());
+        stack.transform().SetLocalPosition({0, 1.2f, -0.5f});
+        auto& inventory = player->AddComponent<InventoryManager>();
+        inventory._inventoryVisible.StackingPoint = stack;
+        inventory._inventoryVisible._rowColumnHeight = {1, 2, 8, 0.3f, 0.45f};
+        inventory._inventoryInvisible.StackingPoint = stack;
+        inventory._inventoryInvisible._capacity = 30;
+    }
+    PlaceCounters(canvas);
 
     auto& marker = scene.Create("EnemyMarker");
     marker.transform().SetPosition({4, 0, 4});
