@@ -14,10 +14,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
+#include "game/TolvaneEngine/Scripts/Economy/FloatingImageResourceAnimator.h"
+#include "game/TolvaneEngine/Scripts/Economy/ResourceSpender.h"
+#include "game/TolvaneEngine/Scripts/Economy/ResourceTargetImage.h"
 #include "game/TolvaneEngine/Scripts/Experimental/EnemyAI.h"
 #include "game/TolvaneEngine/Scripts/Experimental/SceneRestart.h"
 #include "game/TolvaneEngine/Scripts/Inventory/InventoryManager.h"
 #include "game/TolvaneEngine/Scripts/Monitors/IntVariableMonitor.h"
+#include "game/TolvaneEngine/Scripts/Pools/PickablePool.h"
 #include "game/core/Devroom.h"
 #include "game/scenes/UiWidgets.h"
 
@@ -30,10 +34,11 @@ void PlaceCounters(eng::GameObject& canvas) {
         const char* variable;
         const char* sprite;
         eng::Color color;
+        const char* animator;  // income flies to this counter
     } counters[] = {
-        {"Money", "Tolvane/Money", "coin", {0.95f, 0.8f, 0.2f, 1}},
-        {"Logs", "Tolvane/LogCount", "log", {0.55f, 0.35f, 0.2f, 1}},
-        {"Ores", "Tolvane/OreCount", "ore", {0.5f, 0.5f, 0.55f, 1}},
+        {"Money", "Tolvane/Money", "coin", {0.95f, 0.8f, 0.2f, 1}, "Tolvane/Economy/MoneyAnimator"},
+        {"Logs", "Tolvane/LogCount", "log", {0.55f, 0.35f, 0.2f, 1}, nullptr},
+        {"Ores", "Tolvane/OreCount", "ore", {0.5f, 0.5f, 0.55f, 1}, nullptr},
     };
     float x = 30;
     for (const auto& c : counters) {
@@ -41,6 +46,12 @@ void PlaceCounters(eng::GameObject& canvas) {
                                           {x, -30}, {160, 48});
         auto& icon = UiWidgets::Widget(counter, "Icon", UiWidgets::kLeft, {0, 0}, {40, 40});
         UiWidgets::Picture(icon, c.color, c.sprite);
+        if (c.animator) {
+            auto& target = icon.AddComponent<TolvaneEngine::ResourceTargetImage>();
+            target.floatingImageResourceAnimator =
+                eng::Resources::Load<TolvaneEngine::FloatingImageResourceAnimator>(c.animator);
+            target._resourceImageScalable = icon;
+        }
         auto& text = UiWidgets::Label(counter, "Text", UiWidgets::kLeft, {50, 0}, {100, 40}, 28, "0");
         auto& monitor = counter.AddComponent<TolvaneEngine::IntVariableMonitor>();
         monitor._monitorVariable = eng::Resources::Load<TolvaneEngine::IntVariable>(c.variable);
@@ -92,6 +103,9 @@ void TolvaneSampleScene::Build(eng::Scene& scene) {
         inventory._inventoryVisible._rowColumnHeight = {1, 2, 8, 0.3f, 0.45f};
         inventory._inventoryInvisible.StackingPoint = stack;
         inventory._inventoryInvisible._capacity = 30;
+        auto& spender = player->AddComponent<ResourceSpender>();
+        spender._spendablePickables = {eng::Resources::Load<PickablePool>("Tolvane/Pools/CoinPool")};
+        spender._visualFeedbackSpawnRate = 38;
     }
     PlaceCounters(canvas);
 

@@ -23,8 +23,8 @@ public:
     std::string _savePath;
     bool _restored = false;  // RestoreAll has run
     eng::Event<> RestoreCompleted;
-    // Raised first thing in SaveAll, so that values still on their way are settled before saving.
-    eng::Event<> Saving;
+    // Raised first thing in every SaveAll, so that values still on their way are settled first.
+    static inline eng::Event<> Saving;
 
     void OnLoaded();
     // A file that cannot be read is kept aside as "gamedata.json.corrupt" and every variable starts
