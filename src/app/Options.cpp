@@ -36,6 +36,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
             const char* v = value();
             if (!v) return std::nullopt;
             options.screenshot = v;
+        } else if (arg == "--scene") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            options.scene = v;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
@@ -45,5 +49,6 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
 }
 
 const char* Options::Usage() {
-    return "usage: forgecamp [--headless] [--seconds S] [--data-dir DIR] [--log] [--screenshot FILE]\n";
+    return "usage: forgecamp [--headless] [--seconds S] [--data-dir DIR] [--log] [--screenshot FILE] "
+           "[--scene NAME]\n";
 }

@@ -9,6 +9,7 @@ struct Options {
     std::string dataDir;           // empty: the default data directory
     bool log = false;
     std::string screenshot;  // with the window: save the last frame here as a PNG
+    std::string scene;       // opened after the boot in place of the stored scene
 
     // Parses argv; on a bad argument returns nothing and writes `error`.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);

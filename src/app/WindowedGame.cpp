@@ -57,10 +57,21 @@ int WindowedGame::Run(const Options& options, const volatile std::sig_atomic_t& 
 
     eng::Application app;
     TolvaneEngine::AutoBootSceneLoader::LoadLoadingScene();
+    bool minimised = false;
     while (!app.quitRequested()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
+        while (SDL_PollEvent(&event)) {
+            // Minimising pauses the app, as sending it to the background does on a phone.
+            if (event.type == SDL_WINDOWEVENT) {
+                bool minimising = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                bool restoring = event.window.event == SDL_WINDOWEVENT_RESTORED;
+                if ((minimising && !minimised) || (restoring && minimised)) {
+                    minimised = minimising;
+                    app.Pause(minimised);
+                }
+            }
             if (input.Handle(event)) app.Quit();
+        }
         if (app.quitRequested()) break;
 
         SDL_Point pixels = window->drawableSize(), size = window->size();

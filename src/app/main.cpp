@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataDir.h"
+#include "engine/scene/SceneManager.h"
 #include "game/TolvaneEngine/Scripts/Booting/AutoBootSceneLoader.h"
+#include "game/core/TriggerSample.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -52,5 +54,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     GameScenes::RegisterAll();
+    if (!options->scene.empty() && !eng::SceneManager::Has(options->scene)) {
+        std::fprintf(stderr, "forgecamp: no scene named '%s'\n%s", options->scene.c_str(), Options::Usage());
+        return 2;
+    }
+    TriggerSample::sceneOverride = options->scene;
     return options->headless ? RunHeadless(*options) : WindowedGame::Run(*options, stopRequested);
 }

@@ -33,7 +33,7 @@ using Calls = std::vector<std::string>;
 
 }  // namespace
 
-TEST(ObjectPool, TakesTheLastReturnedElementAndCreatesOnlyWhenNoneIsKept) {
+TEST(ObjectPool, TakesTheLongestKeptElementAndCreatesOnlyWhenNoneIsKept) {
     Journal journal;
     auto pool = journal.Pool(5, 10);
     EXPECT_EQ(pool.CountAll(), 0) << "the default capacity creates nothing";
@@ -41,11 +41,11 @@ TEST(ObjectPool, TakesTheLastReturnedElementAndCreatesOnlyWhenNoneIsKept) {
     const int b = pool.Get();
     pool.Release(a);
     pool.Release(b);
-    EXPECT_EQ(pool.Get(), b);
     EXPECT_EQ(pool.Get(), a);
+    EXPECT_EQ(pool.Get(), b);
     EXPECT_EQ(pool.Get(), 2);
     EXPECT_EQ(journal.calls, (Calls{"create 0", "take 0", "create 1", "take 1", "return 0", "return 1",
-                                    "take 1", "take 0", "create 2", "take 2"}));
+                                    "take 0", "take 1", "create 2", "take 2"}));
     EXPECT_EQ(pool.CountAll(), 3);
     EXPECT_EQ(pool.CountActive(), 3);
     EXPECT_EQ(pool.CountInactive(), 0);
@@ -114,11 +114,11 @@ TEST(ObjectPool, AKeptObjectDestroyedMeanwhileIsNeverHandedOut) {
     auto second = pool.Get();
     pool.Release(first);
     pool.Release(second);
-    eng::Object::Destroy(second.get());
+    eng::Object::Destroy(first.get());
     driver.Step();
     auto taken = pool.Get();
     ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->name(), "Pooled 0");
+    EXPECT_EQ(taken->name(), "Pooled 1");
     EXPECT_TRUE(taken->activeSelf());
     EXPECT_EQ(pool.CountAll(), 1);
 }

@@ -11,7 +11,7 @@
 namespace eng {
 
 // Reusable elements, so that play takes and returns them instead of creating and destroying one
-// by one. Get takes the last returned element (or creates one) and runs the take callback;
+// by one. Get takes the element kept longest (or creates one) and runs the take callback;
 // Release runs the return callback and keeps the element, or discards it once `maxSize` are
 // kept. An element that reads as false when taken (a handle to an object destroyed meanwhile)
 // is discarded unseen, and an element returned twice is kept once. The scene owns pooled objects:
@@ -46,13 +46,14 @@ public:
 
     void Release(T element) {
         if constexpr (std::equality_comparable<T>) {
-            if (std::ranges::find(kept_, element) != kept_.end()) {
+            if (std::find(kept_.begin() + static_cast<std::ptrdiff_t>(front_), kept_.end(), element) !=
+                kept_.end()) {
                 Log::Warning("ObjectPool: an element was returned twice; kept once");
                 return;
             }
         }
         if (onReturn_) onReturn_(element);
-        if (static_cast<int>(kept_.size()) < maxSize_) {
+        if (CountInactive() < maxSize_) {
             kept_.push_back(std::move(element));
             return;
         }
@@ -62,20 +63,26 @@ public:
     // Discards every kept element.
     void Clear() {
         std::vector<T> kept = std::move(kept_);
+        const size_t front = front_;
         kept_.clear();
-        for (T& element : kept) Discard(element);
+        front_ = 0;
+        for (size_t i = front; i < kept.size(); ++i) Discard(kept[i]);
     }
 
-    int CountInactive() const { return static_cast<int>(kept_.size()); }
+    int CountInactive() const { return static_cast<int>(kept_.size() - front_); }
     // Created and not yet discarded, taken or kept.
     int CountAll() const { return countAll_; }
     int CountActive() const { return countAll_ - CountInactive(); }
 
 private:
     T TakeKept() {
-        while (!kept_.empty()) {
-            T element = std::move(kept_.back());
-            kept_.pop_back();
+        while (front_ < kept_.size()) {
+            T element = std::move(kept_[front_++]);
+            // The taken front is dropped once it is half the store, so the store stays bounded.
+            if (2 * front_ >= kept_.size()) {
+                kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(front_));
+                front_ = 0;
+            }
             if constexpr (!std::is_arithmetic_v<T> && std::is_constructible_v<bool, T>) {
                 if (!static_cast<bool>(element)) {
                     --countAll_;
@@ -96,7 +103,8 @@ private:
     std::function<T()> create_;
     Callback onTake_, onReturn_, onDiscard_;
     int maxSize_;
-    std::vector<T> kept_;
+    std::vector<T> kept_;  // the kept elements from `front_` on, oldest first
+    size_t front_ = 0;
     int countAll_ = 0;
 };
 

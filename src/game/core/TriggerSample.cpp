@@ -48,6 +48,10 @@ void TriggerSample::LoadScene() {
     if (!VelloKits::k) return;
     VelloKits::k->Loading([] {
         if (!DATA::d || !VelloKits::k) return;
+        if (!sceneOverride.empty()) {
+            VelloKits::k->LoadWithLoadingScreen(sceneOverride);
+            return;
+        }
         std::string& scene = DATA::d->playerData.currentScene;
         // The boot scene itself is no place to go back to: it would boot again, for ever.
         if (!scene.empty() &&

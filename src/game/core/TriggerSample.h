@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 
@@ -7,6 +9,8 @@
 class TriggerSample : public eng::Component {
 public:
     static constexpr int kReadyTimeoutMilliseconds = 5000;
+    // A scene to open in place of the stored one (forgecamp --scene); the record is left as it is.
+    static inline std::string sceneOverride;
 
     void Awake() override;
     void OnQuenmarReady();

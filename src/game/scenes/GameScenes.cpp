@@ -27,6 +27,9 @@
 #include "game/scenes/ProductFragmentPrefab.h"
 #include "game/scenes/ProductPrefabs.h"
 #include "game/scenes/RequestBoardPrefab.h"
+#include "game/scenes/TolvaneBootScene.h"
+#include "game/scenes/TolvanePrefabs.h"
+#include "game/scenes/TolvaneSampleScene.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
 
@@ -38,6 +41,8 @@ void GameScenes::RegisterAll() {
                                [world](eng::Scene& scene) { MiningWorldScene::Build(scene, world); });
     SceneManager::Register("MainWithUI", 4, HomeScene::Build);
     SceneManager::Register("LevelScene", 5, DreamLevelScene::Build);
+    SceneManager::Register("Tolvane Boot", 6, TolvaneBootScene::Build);
+    SceneManager::Register("Tolvane Sample", 7, TolvaneSampleScene::Build);
     NoticePrefab::Register();
     JoystickPrefab::Register();
     HudPrefab::Register();
@@ -62,4 +67,5 @@ void GameScenes::RegisterAll() {
     GoblinPrefab::Register();
     GatePrefab::Register();
     AmbiencePrefabs::Register();
+    TolvanePrefabs::Register();
 }
