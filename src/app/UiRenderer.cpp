@@ -102,8 +102,7 @@ void UiRenderer::DrawQuad(ImDrawList& draw, const eng::DrawList::Quad& quad) {
     auto uvAt = [&](ImVec2 p) {
         float across = (p.x - topLeft.x) / std::max(bottomRight.x - topLeft.x, FLT_MIN);
         float down = (p.y - topLeft.y) / std::max(bottomRight.y - topLeft.y, FLT_MIN);
-        return ImVec2(quad.uvMin.x + (quad.uvMax.x - quad.uvMin.x) * across,
-                      1 - quad.uvMax.y + (quad.uvMax.y - quad.uvMin.y) * down);
+        return ImVec2(quad.uvMax.x * across, quad.uvMax.y * (down - 1) + 1);
     };
     if (quad.radialFill >= 1) {
         if (picture) {

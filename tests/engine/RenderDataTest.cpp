@@ -382,7 +382,6 @@ TEST(SceneRenderer, AnImagesQuadNamesItsPictureAndThePartOfItItsFillKeeps) {
         const auto& quad = quads[0];
         std::string what = std::string("'") + c.sprite + "' filled " + std::to_string(c.fill);
         EXPECT_EQ(quad.sprite, c.picture) << what;
-        EXPECT_EQ(quad.uvMin, Vector2(0, 0)) << what;
         EXPECT_EQ(quad.uvMax, c.uvMax) << what;
         EXPECT_EQ(quad.max - quad.min, c.size) << what;
         EXPECT_FLOAT_EQ(quad.radialFill, c.radialFill) << what;

@@ -31,15 +31,15 @@ struct DrawList {
         Color color;
     };
     // A filled rectangle; radialFill below 1 keeps a pie slice of an ellipse, clockwise from the top.
-    // With a sprite, the rectangle shows that picture tinted by the colour: uvMin..uvMax is the part
-    // of the picture it shows, (0, 0) the picture's bottom-left and (1, 1) its top-right.
+    // With a sprite, the rectangle shows that picture tinted by the colour, the part of it from its
+    // bottom-left corner (0, 0) to uvMax; (1, 1) is the picture's top-right corner.
     struct Quad {
         Vector2 min, max;
         Color color;
         float radialFill = 1;
         bool round = false;    // an ellipse inside the rectangle
         std::string sprite{};  // empty: flat colour
-        Vector2 uvMin{0}, uvMax{1};
+        Vector2 uvMax{1};
     };
     // Text centred in a rectangle (wrapped to its width), or centred on a point when min == max.
     struct Text {
