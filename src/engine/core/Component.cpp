@@ -6,10 +6,6 @@
 
 namespace eng {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 void Component::SetEnabled(bool enabled) {
     Application::Current().registry().SetEnabled(*this, enabled);
 }

@@ -77,6 +77,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+
 template <class T>
 T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "components derive from eng::Component");

@@ -12,8 +12,14 @@
 namespace eng {
 
 namespace {
+
 constexpr uint32_t kListBits[kCallbackListCount] = {kCallUpdate, kCallLateUpdate, kCallFixedUpdate};
-}
+// Components lie all over the heap and most move or read their transform: a walk fetches the
+// component twice this many places ahead and its transform this many ahead, so it does not
+// wait on each one's memory in turn.
+constexpr size_t kPrefetchAhead = 8;
+
+}  // namespace
 
 void Registry::EndBatch() {
     if (--batchDepth_ > 0) return;
@@ -123,8 +129,16 @@ void Registry::CompactList(int list) {
 void Registry::RunList(int list, void (Component::*callback)()) {
     // Components enabled during the walk join at the end and run from the next frame.
     auto& l = lists_[list];
-    for (size_t i = 0, n = l.size(); i < n; ++i)
+    for (size_t i = 0, n = l.size(); i < n; ++i) {
+        if (i + 2 * kPrefetchAhead < n) {
+            const char* later = reinterpret_cast<const char*>(l[i + 2 * kPrefetchAhead]);
+            __builtin_prefetch(later);
+            __builtin_prefetch(later + 64);
+        }
+        if (i + kPrefetchAhead < n)
+            if (const Component* ahead = l[i + kPrefetchAhead]) ahead->gameObject().transform().Prefetch();
         if (Component* c = l[i]) (c->*callback)();
+    }
     CompactList(list);
 }
 

@@ -12,11 +12,6 @@ Transform::~Transform() {
     if (moveLog_) moveLog_->Remove(*this);
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
-    localPosition_ = p;
-    MarkDirty();
-}
-
 void Transform::SetLocalRotation(Quaternion r) {
     localRotation_ = glm::normalize(r);
     MarkDirty();
@@ -27,8 +22,7 @@ void Transform::SetLocalScale(Vector3 s) {
     MarkDirty();
 }
 
-void Transform::MarkDirty() {
-    if (dirty_) return;  // a dirty transform's children are dirty already, and logged
+void Transform::Invalidate() {
     dirty_ = true;
     if (moveLog_) moveLog_->Add(*this);
     for (Transform* child : children_) child->MarkDirty();
@@ -54,10 +48,6 @@ Quaternion Transform::rotation() const {
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion r) {

@@ -19,12 +19,23 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return gameObject_; }
+    // Starts loading what setting and reading a pose touches into the cache: a hint for loops
+    // over many objects. Reads nothing itself.
+    void Prefetch() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&localPosition_);
+        __builtin_prefetch(&dirty_);
+    }
 
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalPosition(Vector3 p);
+    // Inline, as the per-frame writers (tweens, movers) call them for every object they move.
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     void SetLocalRotation(Quaternion r);
     void SetLocalScale(Vector3 s);
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
@@ -33,7 +44,7 @@ public:
     Quaternion rotation() const;
     Vector3 lossyScale() const;
     Vector3 eulerAngles() const { return EulerAngles(rotation()); }
-    void SetPosition(Vector3 p);
+    void SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
     void SetRotation(Quaternion r);
     void SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
     void SetPositionAndRotation(Vector3 p, Quaternion r);
@@ -67,7 +78,12 @@ private:
     friend class GameObject;
     friend class MoveLog;
     friend class Registry;
-    void MarkDirty();
+    // Its world matrix and those below it must be computed again. A dirty transform's children
+    // are dirty already, and it is logged: nothing more to do.
+    void MarkDirty() {
+        if (!dirty_) Invalidate();
+    }
+    void Invalidate();
     void DetachFromParent();
 
     GameObject& gameObject_;

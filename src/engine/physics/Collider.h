@@ -31,7 +31,15 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // The fields as last given to Bullet, beside the fields themselves so that checking a
+    // static collider for changes reads only the collider.
+    struct Given {
+        ColliderShape shape;
+        Vector3 center{0};
+        bool trigger = false;
+    };
     PhysicsProxy* proxy_ = nullptr;  // the Bullet object it is part of
+    Given given_;
     bool inWorld_ = false;
 };
 

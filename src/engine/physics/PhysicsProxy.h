@@ -18,12 +18,10 @@ class Rigidbody;
 // transform, or a trigger), or a rigid body whose solid colliders are the children of its
 // compound shape. Bullet's user pointer on the object leads back here.
 struct PhysicsProxy {
-    // A collider as last given to Bullet.
+    // A collider as last given to Bullet; its fields as given are kept in the collider.
     struct Part {
         Collider* collider = nullptr;
-        ColliderShape shape;
-        Vector3 center{0};
-        Vector3 scale{1};
+        Vector3 scale{1};  // its transform's
         std::unique_ptr<btCollisionShape> bulletShape;
     };
 

@@ -23,6 +23,8 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr float kMaxRayDistance = 1e5f;
 constexpr float kMinMass = 1e-6f;
+// Static colliders lie all over the heap: the change check fetches the one this many ahead.
+constexpr size_t kPrefetchAhead = 8;
 
 // Static and kinematic solids never pair with each other (neither would move the other);
 // triggers and dynamic bodies pair with everything.
@@ -48,26 +50,33 @@ btTransform BodyPose(const Rigidbody& body) {
     return ToBullet(body.transform().position(), body.transform().rotation());
 }
 
-PhysicsProxy::Part MakePart(Collider& collider) {
-    PhysicsProxy::Part part{
-        &collider, collider.shape(), collider.center, collider.transform().lossyScale(), {}};
-    part.bulletShape = MakeBulletShape(part.shape.Scaled(part.scale));
+}  // namespace
+
+PhysicsProxy::Part PhysicsWorld::MakePart(Collider& collider) {
+    collider.given_ = {collider.shape(), collider.center, collider.isTrigger};
+    PhysicsProxy::Part part{&collider, collider.transform().lossyScale(), {}};
+    part.bulletShape = MakeBulletShape(collider.given_.shape.Scaled(part.scale));
     return part;
 }
 
-// Reads the collider's fields again; true when its Bullet shape must be made anew.
-bool Refresh(PhysicsProxy::Part& part, bool moved) {
-    const Collider& collider = *part.collider;
+// Reads the collider's shape and centre again; true when its Bullet shape must be made anew.
+bool PhysicsWorld::Refresh(PhysicsProxy::Part& part, bool moved) {
+    Collider& collider = *part.collider;
+    Collider::Given& given = collider.given_;
     ColliderShape shape = collider.shape();
     Vector3 scale = moved ? collider.transform().lossyScale() : part.scale;
-    if (shape == part.shape && collider.center == part.center && scale == part.scale) return false;
-    part.shape = shape;
-    part.center = collider.center;
+    if (shape == given.shape && collider.center == given.center && scale == part.scale) return false;
+    given.shape = shape;
+    given.center = collider.center;
     part.scale = scale;
     return true;
 }
 
-}  // namespace
+bool PhysicsWorld::FieldsChanged(const Collider& collider) {
+    const Collider::Given& given = collider.given_;
+    return collider.isTrigger != given.trigger || collider.center != given.center ||
+           collider.shape() != given.shape;
+}
 
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
@@ -171,6 +180,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         return;
     }
     PhysicsProxy& proxy = NewProxy(false);
+    staticColliders_.push_back(&collider);
     proxy.trigger = collider.isTrigger;
     proxy.parts.push_back(MakePart(collider));
     proxy.pose = collider.transform().localToWorldMatrix();
@@ -209,11 +219,16 @@ PhysicsProxy& PhysicsWorld::NewProxy(bool body) {
 
 void PhysicsWorld::DeleteProxy(PhysicsProxy& proxy) {
     bullet_->world.removeCollisionObject(proxy.object.get());
-    auto& list = proxy.body ? bodies_ : statics_;
+    const bool body = proxy.body != nullptr;
+    auto& list = body ? bodies_ : statics_;
     size_t index = proxy.index;
+    if (!body) {
+        std::swap(staticColliders_[index], staticColliders_.back());
+        staticColliders_.pop_back();
+    }
     std::swap(list[index], list.back());
     list[index]->index = index;
-    list.pop_back();
+    list.pop_back();  // deletes the proxy
 }
 
 void PhysicsWorld::AddToBullet(PhysicsProxy& proxy) {
@@ -229,8 +244,9 @@ void PhysicsWorld::RebuildCompound(PhysicsProxy& proxy, bool remakeShapes) {
     while (compound.getNumChildShapes() > 0)
         compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
     for (auto& part : proxy.parts) {
-        if (remakeShapes) part.bulletShape = MakeBulletShape(part.shape.Scaled(part.scale));
-        btTransform offset(btQuaternion::getIdentity(), ToBullet(part.scale * part.center));
+        const Collider::Given& given = part.collider->given_;
+        if (remakeShapes) part.bulletShape = MakeBulletShape(given.shape.Scaled(part.scale));
+        btTransform offset(btQuaternion::getIdentity(), ToBullet(part.scale * given.center));
         compound.addChildShape(offset, part.bulletShape.get());
     }
     DropContacts(proxy);
@@ -283,19 +299,42 @@ void PhysicsWorld::DropContacts(PhysicsProxy& proxy) {
 
 void PhysicsWorld::SyncToBullet() {
     for (auto& proxy : bodies_) SyncBody(*proxy);
-    moves_.TakeInto(moved_);
-    for (Transform* transform : moved_)
-        for (const auto& component : transform->gameObject().components())
-            if (auto* collider = dynamic_cast<Collider*>(component.get());
-                collider && collider->proxy_ && !collider->proxy_->body)
-                collider->proxy_->moved = true;
-    // Fields are read on every static collider; poses only where the transform moved.
-    for (auto& proxy : statics_) SyncCollider(*proxy, std::exchange(proxy->moved, false));
+    FindChangedStatics();
+    for (size_t index : changed_) {
+        PhysicsProxy& proxy = *statics_[index];
+        SyncCollider(proxy, std::exchange(proxy.moved, false));
+    }
+    changed_.clear();
     for (Collider* collider : rehome_) {
         Detach(*collider);
         Attach(*collider);
     }
     rehome_.clear();
+}
+
+// Fields are read on every static collider, as they are plain fields; poses only where the
+// transform reported a move.
+void PhysicsWorld::FindChangedStatics() {
+    moves_.TakeInto(moved_);
+    for (Transform* transform : moved_)
+        for (const auto& component : transform->gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && collider->proxy_ && !collider->proxy_->body) {
+                collider->proxy_->moved = true;
+                changed_.push_back(collider->proxy_->index);
+            }
+    for (size_t k = 0, n = staticColliders_.size(); k < n; ++k) {
+        if (k + kPrefetchAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(staticColliders_[k + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        if (FieldsChanged(*staticColliders_[k])) changed_.push_back(k);
+    }
+    std::ranges::sort(changed_);
+    const auto repeated = std::ranges::unique(changed_);
+    changed_.erase(repeated.begin(), repeated.end());
 }
 
 void PhysicsWorld::SyncCollider(PhysicsProxy& proxy, bool transformChanged) {
@@ -314,7 +353,7 @@ void PhysicsWorld::SyncCollider(PhysicsProxy& proxy, bool transformChanged) {
     bool reshaped = Refresh(part, moved);
     if (reshaped) {
         DropContacts(proxy);
-        auto shape = MakeBulletShape(part.shape.Scaled(part.scale));
+        auto shape = MakeBulletShape(collider.given_.shape.Scaled(part.scale));
         proxy.object->setCollisionShape(shape.get());
         part.bulletShape = std::move(shape);
     }

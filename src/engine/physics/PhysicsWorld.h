@@ -5,12 +5,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/MoveLog.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsProxy.h"
 
 namespace eng {
 
 class Collider;
 class Rigidbody;
-struct PhysicsProxy;
 struct RaycastHit;
 
 // The Bullet world behind the running application's colliders and bodies. Each fixed step it
@@ -47,6 +47,8 @@ private:
 
     // Poses, shapes and settings from the scene to Bullet, before a step or a query.
     void SyncToBullet();
+    // The static colliders whose fields or transform changed, in list order.
+    void FindChangedStatics();
     void SyncCollider(PhysicsProxy& proxy, bool transformChanged);
     void SyncBody(PhysicsProxy& proxy);
     void ApplyForces(float deltaSeconds);
@@ -64,13 +66,18 @@ private:
     void ApplyGravity(PhysicsProxy& proxy);
     void ApplyConstraints(PhysicsProxy& proxy);
     void DropContacts(PhysicsProxy& proxy);
+    static PhysicsProxy::Part MakePart(Collider& collider);
+    static bool Refresh(PhysicsProxy::Part& part, bool moved);
+    static bool FieldsChanged(const Collider& collider);
 
     std::unique_ptr<Bullet> bullet_;
     // Each proxy's index is its place in its own list.
     std::vector<std::unique_ptr<PhysicsProxy>> bodies_;
     std::vector<std::unique_ptr<PhysicsProxy>> statics_;  // colliders without a body, triggers too
+    std::vector<Collider*> staticColliders_;              // theirs, in the same order
     MoveLog moves_;                                       // the transforms of the static colliders
     std::vector<Transform*> moved_;                       // taken from moves_ at each sync
+    std::vector<size_t> changed_;                         // places in statics_ to sync
     std::vector<Collider*> rehome_;  // colliders whose trigger flag changed, moved after a sync
     ContactTracker contacts_;
 };
