@@ -24,6 +24,7 @@
 #include "game/scenes/ProductFragmentPrefab.h"
 #include "game/scenes/ProductPrefabs.h"
 #include "game/scenes/RequestBoardPrefab.h"
+#include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
 
@@ -56,4 +57,5 @@ void GameScenes::RegisterAll() {
     WeaponMenuPrefab::Register();
     GatePrefab::Register();
     AmbiencePrefabs::Register();
+    WayHomePrefab::Register();
 }

@@ -18,6 +18,7 @@
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
 #include "game/scenes/MaterialFieldBuilder.h"
+#include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
 void MiningWorldScene::Build(eng::Scene& scene, int world) {
@@ -73,6 +74,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     GatePrefab::Place(world, canvas, ground);
     eng::GameObject* player = eng::GameObject::FindWithTag("Player");
     AmbiencePrefabs::Place(scene, player);
+    WayHomePrefab::Place(scene, player);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }
