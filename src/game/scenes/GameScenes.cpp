@@ -30,6 +30,7 @@
 #include "game/scenes/TolvaneBootScene.h"
 #include "game/scenes/TolvanePrefabs.h"
 #include "game/scenes/TolvaneSampleScene.h"
+#include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
 
@@ -68,4 +69,5 @@ void GameScenes::RegisterAll() {
     GatePrefab::Register();
     AmbiencePrefabs::Register();
     TolvanePrefabs::Register();
+    WayHomePrefab::Register();
 }

@@ -3,20 +3,54 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
 #include "game/core/IconManager.h"
+#include "game/scenes/HomeAreasBuilder.h"
+
+namespace {
+
+// The same isometric view as the mining worlds, following the player.
+void BuildCamera(eng::Scene& scene) {
+    const eng::Vector3 eye{-10, 14, -10};
+    auto& camera = scene.Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
+    camera.AddComponent<eng::Camera>().fieldOfView = 45;
+    camera.AddComponent<eng::CameraBrain>();
+    auto& vcam = scene.Create("Vcam");
+    vcam.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
+    auto& follow = vcam.AddComponent<eng::VirtualCamera>();
+    follow.followTag = "Player";
+    follow.followOffset = eye;
+    follow.fieldOfView = 45;
+}
+
+}  // namespace
 
 void HomeScene::Build(eng::Scene& scene) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
     scene.Create("EventSystem").AddComponent<eng::EventSystem>();
     auto& ground = scene.Create("Ground");
-    ground.transform().SetLocalScale({20, 1, 20});
+    ground.transform().SetLocalScale({24, 1, 24});
     auto& renderer = ground.AddComponent<eng::MeshRenderer>();
     renderer.mesh = "plane";
     renderer.color = {0.55f, 0.45f, 0.6f, 1};
+    ground.AddComponent<eng::BoxCollider>().center = {0, -0.5f, 0};
+
+    auto& sun = scene.Create("Directional Light");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<eng::Light>();
+    eng::RenderSettings::ambientLight = eng::Color::White();
+    BuildCamera(scene);
 
     auto& icons = scene.Create("IconManager").AddComponent<IconManager>();
     icons.darkness = "darkness";
@@ -24,7 +58,12 @@ void HomeScene::Build(eng::Scene& scene) {
     icons.goldSoul = "goldSoul";
     icons.heart = "heart";
 
+    if (eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0))) player->SetName("Player");
+    HomeAreasBuilder::Build(scene);
+
     auto& canvas = scene.Create("Canvas");
     canvas.AddComponent<eng::Canvas>();
+    if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
+        joystick->SetName("UIJoystick");
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

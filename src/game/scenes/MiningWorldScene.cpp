@@ -19,6 +19,7 @@
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
 #include "game/scenes/MaterialFieldBuilder.h"
+#include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
 void MiningWorldScene::Build(eng::Scene& scene, int world) {
@@ -74,7 +75,9 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     MaterialFieldBuilder::Build(scene, world, field);
     GatePrefab::Place(world, canvas, field);
     EnemyWorld::Build(scene, ground, camp, forge);
-    AmbiencePrefabs::Place(scene, eng::GameObject::FindWithTag("Player"));
+    eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+    AmbiencePrefabs::Place(scene, player);
+    WayHomePrefab::Place(scene, player);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -283,6 +283,15 @@ TEST(CloudManager, NoCloudByNightAndEveryCloudGoesHomeAtBothTurns) {
     EXPECT_EQ(rig.Out(), 0) << "daybreak clears it too";
 }
 
+TEST(CloudManager, ItsListenerLeavesWithIt) {
+    SkyRig rig;
+    const size_t listeners = rig.cycle->ToogleLightListener.ListenerCount();
+    eng::Object::Destroy(rig.clouds->gameObject());
+    rig.driver.Step();
+    EXPECT_EQ(rig.cycle->ToogleLightListener.ListenerCount(), listeners - 1);
+    rig.cycle->ToogleLigt(true);
+}
+
 TEST(CloudManager, WithoutACycleItSaysSoOnceAndSendsNone) {
     Driver driver;
     RegisterTemplates();
