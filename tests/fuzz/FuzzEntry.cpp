@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "engine/core/Log.h"
 #include "game/TolvaneEngine/Scripts/Actors/ActorMovementData.h"
 #include "game/TolvaneEngine/Scripts/Actors/InputChannel.h"
+#include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
+#include "game/TolvaneEngine/Scripts/Data/SaveManager.h"
+#include "game/TolvaneEngine/Scripts/Data/UniqueIntListVariable.h"
 #include "game/config/BaseCampScalingSO.h"
 #include "game/config/BaseCampUpgradeSO.h"
 #include "game/config/EnemySO.h"
@@ -107,6 +111,58 @@ Verdict LoadCatalogue(std::string_view bytes) {
     Verdict verdict;
     verdict.loaded = kind->load(bytes.substr(1), kind->path);
     if (!verdict.loaded && !ReportedInLog()) verdict.fault = "refused without a log line";
+    return verdict;
+}
+
+namespace {
+
+// A save manager of its own over fresh variables, with the guids of the game's assets.
+struct GameData {
+    std::shared_ptr<TolvaneEngine::IntVariable> money = std::make_shared<TolvaneEngine::IntVariable>();
+    std::shared_ptr<TolvaneEngine::IntVariable> level = std::make_shared<TolvaneEngine::IntVariable>();
+    std::shared_ptr<TolvaneEngine::UniqueIntListVariable> tools =
+        std::make_shared<TolvaneEngine::UniqueIntListVariable>();
+    TolvaneEngine::SaveManager manager;
+
+    GameData() {
+        money->_guid = "6f1c2a8e-money";
+        level->_guid = "b37d90c4-current-level";
+        level->_initialValue = 1;
+        tools->_guid = "e4f07b23-owned-tools";
+        tools->_initialValue = {0};
+        manager._saveables = {money, level, tools};
+    }
+    bool operator==(const GameData& other) const {
+        return money->RuntimeValue() == other.money->RuntimeValue() &&
+               level->RuntimeValue() == other.level->RuntimeValue() &&
+               tools->RuntimeValue() == other.tools->RuntimeValue();
+    }
+};
+
+}  // namespace
+
+Verdict LoadGameData(std::string_view text) {
+    eng::Log::StartCapture();
+    using Result = TolvaneEngine::SaveManager::RestoreResult;
+    GameData first;
+    std::string why;
+    Verdict verdict;
+    if (first.manager.RestoreFromText(text, why) == Result::Refused) {
+        if (why.empty()) verdict.fault = "refused without a reason";
+        return verdict;
+    }
+    verdict.loaded = true;
+    const std::string saved = first.manager.SaveText();
+    GameData again;
+    const Result result = again.manager.RestoreFromText(saved, why);
+    if (result == Result::Refused)
+        verdict.fault = "the saved text does not load: " + why;
+    else if (result == Result::Repaired)
+        verdict.fault = "the saved text needs a repair";
+    else if (!(again == first))
+        verdict.fault = "the variables changed on a save and a load";
+    else if (again.manager.SaveText() != saved)
+        verdict.fault = "the saved text changed on a load and a save";
     return verdict;
 }
 

@@ -15,6 +15,10 @@ struct Verdict {
 // The bytes as the text of a save file. What loads must save and load again to an equal record.
 Verdict LoadSave(std::string_view text);
 
+// The bytes as the text of "gamedata.json". What restores must save, restore again to equal
+// variables and save to the same text; what is refused must say why.
+Verdict LoadGameData(std::string_view text);
+
 // The first byte picks a catalogue kind, the rest is the text of its JSON asset. What is refused
 // must have been reported in the log.
 Verdict LoadCatalogue(std::string_view bytes);

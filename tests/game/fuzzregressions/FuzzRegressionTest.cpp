@@ -17,7 +17,9 @@ struct Target {
     const char* name;
     fuzz::Verdict (*load)(std::string_view bytes);
 };
-constexpr Target kTargets[] = {{"fuzz_save", fuzz::LoadSave}, {"fuzz_catalogue", fuzz::LoadCatalogue}};
+constexpr Target kTargets[] = {{"fuzz_save", fuzz::LoadSave},
+                               {"fuzz_catalogue", fuzz::LoadCatalogue},
+                               {"fuzz_gamedata", fuzz::LoadGameData}};
 
 // Every file of tests/fuzz/<folder>/<target>, in name order.
 std::vector<std::string> InputsOf(const std::string& folder, const Target& target) {

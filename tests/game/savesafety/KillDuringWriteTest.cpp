@@ -9,16 +9,21 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/Files.h"
 #include "engine/testing/Driver.h"
+#include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
+#include "game/TolvaneEngine/Scripts/Data/SaveManager.h"
+#include "game/TolvaneEngine/Scripts/Data/UniqueIntListVariable.h"
 #include "game/core/DATA.h"
 
 using eng::testing::Driver;
@@ -149,6 +154,55 @@ std::optional<int> ScreenshotStep(DATA&) {
                          [](const std::string& text) { return LeadingNumber(text, kPngSignature.size()); });
 }
 
+// The framework's variables as saved at a step: money tells the step, a long list that differs from
+// step to step makes the file big enough that writing it takes real time.
+struct FrameworkVariables {
+    std::shared_ptr<TolvaneEngine::IntVariable> money = std::make_shared<TolvaneEngine::IntVariable>();
+    std::shared_ptr<TolvaneEngine::UniqueIntListVariable> tools =
+        std::make_shared<TolvaneEngine::UniqueIntListVariable>();
+    TolvaneEngine::SaveManager manager;
+
+    FrameworkVariables() {
+        money->_guid = "6f1c2a8e-money";
+        tools->_guid = "e4f07b23-owned-tools";
+        manager._saveables = {money, tools};
+    }
+    static std::vector<int> ToolsAt(int step) {
+        std::vector<int> tools;
+        for (int i = 0; i < 20000; ++i) tools.push_back(i * 7 + step);
+        return tools;
+    }
+};
+
+std::string GameDataPath() {
+    return eng::DataDir::File("gamedata.json");
+}
+
+void SaveGameDataAt(int step) {
+    FrameworkVariables variables;
+    variables.money->_runtimeValue = step;
+    variables.tools->_runtimeValue = FrameworkVariables::ToolsAt(step);
+    variables.manager._savePath = GameDataPath();
+    variables.manager.SaveAll();
+}
+
+std::optional<int> GameDataStep(DATA&) {
+    if (!fs::exists(GameDataPath())) return std::nullopt;
+    const std::string text = eng::Files::Read(GameDataPath()).value_or("");
+    FrameworkVariables variables;
+    std::string why;
+    if (variables.manager.RestoreFromText(text, why) != TolvaneEngine::SaveManager::RestoreResult::Restored) {
+        ADD_FAILURE() << "gamedata.json is torn (" << text.size() << " bytes): " << why;
+        return std::nullopt;
+    }
+    const int step = variables.money->RuntimeValue();
+    if (variables.tools->RuntimeValue() != FrameworkVariables::ToolsAt(step)) {
+        ADD_FAILURE() << "gamedata.json is not the one saved at step " << step;
+        return std::nullopt;
+    }
+    return step;
+}
+
 // A file the game writes: one step of a writer's loop, and what a kill may leave of it.
 struct FileKind {
     const char* name;
@@ -178,6 +232,8 @@ const FileKind kFileKinds[] = {
          eng::Files::WriteAtomic(DATA::SavePath(), DamagedAt(step));
      },
      DamagedSavesStep},
+    // The framework's saved variables, as AutomaticSaveLoad writes them on pause and quit.
+    {"FrameworkSave", [](DATA&, int step) { SaveGameDataAt(step); }, GameDataStep},
     // What --screenshot writes: a binary file at a path of the player's choosing.
     {"Screenshot", [](DATA&, int step) { eng::Files::WriteAtomic(ScreenshotPath(), ImageAt(step)); },
      ScreenshotStep},

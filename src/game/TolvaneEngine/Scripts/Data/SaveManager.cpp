@@ -23,36 +23,44 @@ void SaveManager::RestoreAll() {
         text = eng::Files::Read(_savePath);
         if (!text) EditorOnlyDebugger::LogError("could not read " + _savePath);
     }
-    if (!text) {
-        RestoreDefaults();
-    } else {
-        std::string why;
-        auto stored = SaveDataFormat::Read(*text, SAVE_VERSION, why);
-        if (stored) {
-            _saveUpgrader.CheckAndUpgrade(*stored, SAVE_VERSION);
-            RestoreFrom(*stored, *text);
-        } else {
+    std::string why;
+    const RestoreResult result = text ? RestoreFromText(*text, why) : RestoreResult::Refused;
+    if (result == RestoreResult::Refused) {
+        if (text) {
             auto aside = eng::Files::MoveAside(_savePath, "corrupt");
             EditorOnlyDebugger::LogError(_savePath + " cannot be used (" + why + "); kept as " +
                                          aside.value_or("(could not move it)") + ", defaults restored");
-            RestoreDefaults();
         }
+        RestoreDefaults();
+    } else if (result == RestoreResult::Repaired) {
+        const std::string copy = _savePath + ".repaired";
+        eng::Files::WriteAtomic(copy, *text);
+        EditorOnlyDebugger::LogError(
+            "gamedata.json had values of the wrong type; defaults used, original kept as " + copy);
     }
     _restored = true;
     RestoreCompleted.Invoke();
+}
+
+SaveManager::RestoreResult SaveManager::RestoreFromText(std::string_view text, std::string& why) {
+    auto stored = SaveDataFormat::Read(text, SAVE_VERSION, why);
+    if (!stored) return RestoreResult::Refused;
+    _saveUpgrader.CheckAndUpgrade(*stored, SAVE_VERSION);
+    return RestoreFrom(*stored) ? RestoreResult::Restored : RestoreResult::Repaired;
 }
 
 void SaveManager::RestoreDefaults() {
     for (const auto& saveable : _saveables) saveable->RestoreState(saveable->GetDefaultValue());
 }
 
-void SaveManager::RestoreFrom(const SaveData& stored, const std::string& text) {
-    bool repaired = false;
+// False when some value had the wrong type and its variable took its default.
+bool SaveManager::RestoreFrom(const SaveData& stored) {
+    bool whole = true;
     std::set<std::string> listed;
     for (const auto& saveable : _saveables) {
         listed.insert(saveable->GetGuid());
         auto entry = stored.Saves.find(saveable->GetGuid());
-        if (entry != stored.Saves.end() && !saveable->RestoreState(entry->second)) repaired = true;
+        if (entry != stored.Saves.end() && !saveable->RestoreState(entry->second)) whole = false;
     }
     std::string unlisted;
     for (const auto& [guid, value] : stored.Saves) {
@@ -62,19 +70,18 @@ void SaveManager::RestoreFrom(const SaveData& stored, const std::string& text) {
     }
     if (!unlisted.empty())
         EditorOnlyDebugger::Log("gamedata.json keeps entries of variables it does not list: " + unlisted);
-    if (repaired) {
-        const std::string copy = _savePath + ".repaired";
-        eng::Files::WriteAtomic(copy, text);
-        EditorOnlyDebugger::LogError(
-            "gamedata.json had values of the wrong type; defaults used, original kept as " + copy);
-    }
+    return whole;
 }
 
-void SaveManager::SaveAll() {
+std::string SaveManager::SaveText() {
     Saving.Invoke();
     for (const auto& saveable : _saveables) _saveData.Saves[saveable->GetGuid()] = saveable->CaptureState();
     _saveData.Version = SAVE_VERSION;
-    if (!eng::Files::WriteAtomic(_savePath, SaveDataFormat::Write(_saveData)))
+    return SaveDataFormat::Write(_saveData);
+}
+
+void SaveManager::SaveAll() {
+    if (!eng::Files::WriteAtomic(_savePath, SaveText()))
         EditorOnlyDebugger::LogError("could not save " + _savePath);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Json.h"
@@ -26,16 +27,22 @@ public:
     // Raised first thing in every SaveAll, so that values still on their way are settled first.
     static inline eng::Event<> Saving;
 
+    enum class RestoreResult { Restored, Repaired, Refused };
+
     void OnLoaded();
     // A file that cannot be read is kept aside as "gamedata.json.corrupt" and every variable starts
     // from its default; a value of the wrong type defaults that variable alone, and the file is
     // copied to "gamedata.json.repaired". RestoreCompleted is raised in every case.
     void RestoreAll();
     void SaveAll();
+    // RestoreAll and SaveAll without the file: restores from the text of a file (Refused, with
+    // the reason in `why`, leaves every variable as it was), and the text a save writes.
+    RestoreResult RestoreFromText(std::string_view text, std::string& why);
+    std::string SaveText();
 
 private:
     void RestoreDefaults();
-    void RestoreFrom(const SaveData& stored, const std::string& text);
+    bool RestoreFrom(const SaveData& stored);
 };
 
 // The asset: {"saveables": [{"type": "IntVariable", "path": "Tolvane/Money"}, ...]}. An empty or

@@ -13,16 +13,24 @@ namespace {
 // The distinct ints of a saved list in their order; nothing when it is not a list of ints.
 std::optional<std::vector<int>> SavedList(const eng::Json& state, const std::string& name) {
     if (!state.is_array()) return std::nullopt;
-    std::vector<int> list;
+    std::vector<int> values;
+    values.reserve(state.size());
     for (const auto& element : state) {
         auto value = SavedInt(element);
         if (!value) return std::nullopt;
-        if (std::ranges::find(list, *value) != list.end()) {
-            EditorOnlyDebugger::LogError("saved list " + name + " holds " + std::to_string(*value) +
+        values.push_back(*value);
+    }
+    std::vector<int> sorted = values;
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) == sorted.end()) return values;
+    std::vector<int> list;
+    for (int value : values) {
+        if (std::ranges::find(list, value) != list.end()) {
+            EditorOnlyDebugger::LogError("saved list " + name + " holds " + std::to_string(value) +
                                          " twice; the repeat is dropped");
             continue;
         }
-        list.push_back(*value);
+        list.push_back(value);
     }
     return list;
 }
