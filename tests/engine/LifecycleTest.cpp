@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 
 using eng::testing::Driver;
@@ -153,4 +156,25 @@ TEST(Lifecycle, DestroyingAComponentKeepsItsObject) {
     driver.Step();
     EXPECT_EQ(object.GetComponent<Counter>(), nullptr);
     EXPECT_TRUE(object.IsAlive());
+}
+
+// A child whose destroy is still queued when its scene goes (a scene loaded at once, or the
+// application closing in the same frame) is destroyed once, before the scene frees it.
+TEST(Lifecycle, ADestroyQueuedAsTheSceneGoesRunsOnce) {
+    eng::SceneManager::Register("Lifecycle empty", 90, [](eng::Scene&) {});
+    for (bool closing : {false, true}) {
+        calls.clear();
+        {
+            Driver driver;
+            auto& parent = driver.Spawn<Recorder>("Parent");
+            parent.id = "parent";
+            auto& child = eng::GameObject::Create("Child", &parent.transform()).AddComponent<Recorder>();
+            child.id = "child";
+            driver.Step();
+            eng::Object::Destroy(child.gameObject());
+            if (!closing) driver.LoadScene("Lifecycle empty");
+        }
+        EXPECT_EQ(std::ranges::count(calls, "child.OnDestroy"), 1) << (closing ? "closing" : "loading");
+        EXPECT_EQ(std::ranges::count(calls, "parent.OnDestroy"), 1) << (closing ? "closing" : "loading");
+    }
 }

@@ -32,6 +32,8 @@ Application::Application()
 }
 
 Application::~Application() {
+    // Destroys asked for this frame first: the unload frees their objects.
+    registry_.ProcessDestroys();
     UnloadScene(*active_);
     UnloadScene(*persistent_);
     registry_.ProcessDestroys();
@@ -112,6 +114,7 @@ void Application::UnloadScene(Scene& scene) {
 }
 
 Scene& Application::ReplaceActiveScene(std::string name, int buildIndex) {
+    registry_.ProcessDestroys();
     UnloadScene(*active_);
     registry_.ProcessDestroys();
     active_ = std::make_unique<Scene>(std::move(name), buildIndex);
