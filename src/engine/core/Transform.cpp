@@ -17,11 +17,6 @@ void Transform::SetLocalRotation(Quaternion r) {
     MarkDirty();
 }
 
-void Transform::SetLocalScale(Vector3 s) {
-    localScale_ = s;
-    MarkDirty();
-}
-
 void Transform::Invalidate() {
     dirty_ = true;
     if (moveLog_) moveLog_->Add(*this);

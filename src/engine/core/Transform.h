@@ -37,7 +37,10 @@ public:
         MarkDirty();
     }
     void SetLocalRotation(Quaternion r);
-    void SetLocalScale(Vector3 s);
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
 
     Vector3 position() const;

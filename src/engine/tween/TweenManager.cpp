@@ -288,11 +288,14 @@ void TweenManager::ApplyValue(uint32_t i, Object* target) {
     float progress = s.duration > 0 ? static_cast<float>(std::clamp(s.local / s.duration, 0.0, 1.0)) : 1.0f;
     if (s.loopType == LoopType::Yoyo && s.loop % 2 == 1) progress = 1 - progress;
     const int increments = s.loopType == LoopType::Incremental ? s.loop : 0;
-    if (s.kind != TweenKind::Float) {
+    if (s.kind == TweenKind::Float)
+        SetVirtualValue(i, progress, increments);
+    else
         TweenProperty::Apply(s, parameters_[i], target, progress, increments);
-        return;
-    }
-    const float value = TweenProperty::Value(s, progress, increments).x;
+}
+
+void TweenManager::SetVirtualValue(uint32_t i, float progress, int increments) {
+    const float value = TweenProperty::Value(slots_[i], progress, increments).x;
     if (const auto& setter = callbacks_[i].setter) setter(value);
 }
 

@@ -55,6 +55,7 @@ private:
     bool Start(uint32_t i);
     void GoTo(uint32_t i, double elapsed, bool forceEnd, Object* target);
     void ApplyValue(uint32_t i, Object* target);
+    void SetVirtualValue(uint32_t i, float progress, int increments);
     void RenderSequence(uint32_t i, double from);
     void RenderForward(uint32_t i, double time);
     void SeekItems(uint32_t i, double time);
