@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/config/LevelConfSO.h"
 #include "game/core/Notice.h"
+#include "game/core/Saturated.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/meta/LevelUpManager.h"
 
@@ -165,7 +166,7 @@ void DATA::HapusData() {
 void DATA::AddExp(int amount) {
     if (playerData.level >= 10 && playerData.playerWorld == 1) return;
     if (playerData.level >= 20 && playerData.playerWorld == 2) return;
-    playerData.exp += amount;
+    playerData.exp = AddSaturated(playerData.exp, amount);
     CheckEXP();
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshEXP();
 }
@@ -178,7 +179,7 @@ void DATA::CheckEXP() {
 
 void DATA::LevelUp() {
     playerData.exp = 0;
-    playerData.level += 1;
+    playerData.level = AddSaturated(playerData.level, 1);
     if (LevelUpManager::Instance) LevelUpManager::Instance->OpenPanel(true);
     OnLevelUp.Invoke();
 }
@@ -186,7 +187,9 @@ void DATA::LevelUp() {
 void DATA::CalculateNextExp() {
     auto conf = eng::Resources::Load<LevelConfSO>("LevelConf/LevelConfSO");
     if (!conf || conf->expCap.empty()) {
-        eng::Log::Error("LevelConf/LevelConfSO has no expCap; no level can be finished");
+        if (!levelTableMissingSaid)
+            eng::Log::Error("LevelConf/LevelConfSO has no expCap; no level can be finished");
+        levelTableMissingSaid = true;
         NextEXP = std::numeric_limits<int>::max();
         return;
     }

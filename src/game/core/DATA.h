@@ -92,6 +92,7 @@ private:
     std::string saveProblem;       // what keeps progress from being saved, if anything
     bool saveProblemShown = false;
     bool lastSaveFailed = false;
+    bool levelTableMissingSaid = false;
 
     std::string unknownPickaxeReported;  // said once, not on every hit
 };
