@@ -49,12 +49,15 @@ PlayerData RecordOf(Record kind) {
     return kind == Record::New ? PlayerData::CreateNew(424242) : LargeRecord();
 }
 
-// The record written whole to PlayerData.json in the driver's temporary data directory.
+// The record written whole to PlayerData.json in the driver's temporary data directory: the work
+// of the save itself, without the waits for the disk to take the file.
 void BM_SaveRecord(benchmark::State& state, Record kind) {
     BenchDriver driver;
     DATA& data = driver.Spawn<DATA>("DATA");
     data.playerData = RecordOf(kind);
+    eng::Files::flushToDisk = false;
     for (auto _ : state) data.SaveData();
+    eng::Files::flushToDisk = true;
     const auto saved = eng::Files::Read(DATA::SavePath());
     if (!saved) return state.SkipWithError("the record was not saved");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * saved->size()));
@@ -62,6 +65,16 @@ void BM_SaveRecord(benchmark::State& state, Record kind) {
 }
 BENCHMARK_CAPTURE(BM_SaveRecord, new, Record::New)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SaveRecord, large, Record::Large)->Unit(benchmark::kMicrosecond);
+
+// The same save as the game makes it, flushed to the disk before and after the rename: its time is
+// the disk's.
+void BM_SaveRecordDurable(benchmark::State& state, Record kind) {
+    BenchDriver driver;
+    DATA& data = driver.Spawn<DATA>("DATA");
+    data.playerData = RecordOf(kind);
+    for (auto _ : state) data.SaveData();
+}
+BENCHMARK_CAPTURE(BM_SaveRecordDurable, new, Record::New)->Unit(benchmark::kMicrosecond);
 
 // The saved record read back from PlayerData.json and parsed member by member.
 void BM_LoadRecord(benchmark::State& state, Record kind) {

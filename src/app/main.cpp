@@ -1,15 +1,18 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/Options.h"
 #include "app/WindowedGame.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataDir.h"
 #include "engine/scene/SceneManager.h"
 #include "game/TolvaneEngine/Scripts/Booting/AutoBootSceneLoader.h"
+#include "game/core/CoreAssets.h"
 #include "game/core/TriggerSample.h"
 #include "game/scenes/GameScenes.h"
 
@@ -32,6 +35,11 @@ int RunHeadless(const Options& options) {
     return 0;
 }
 
+int Stop(const std::string& message) {
+    std::fprintf(stderr, "forgecamp: %s\n", message.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,16 +49,31 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "forgecamp: %s\n%s", error.c_str(), Options::Usage());
         return 2;
     }
+    if (options->help) {
+        std::fputs(Options::Usage(), stdout);
+        return 0;
+    }
     eng::Log::keepOn = options->log;
     eng::Log::toStderr = options->log;
-    eng::DataDir::Set(options->dataDir.empty() ? eng::DataDir::Default() : options->dataDir);
+
+    const char* fromEnvironment = std::getenv("FORGECAMP_ASSETS");
+    const std::string chosen = !options->assets.empty() ? options->assets
+                               : fromEnvironment        ? fromEnvironment
+                                                        : "";
+    const auto assets = eng::AssetRoot::Find(chosen, eng::AssetRoot::ExecutableDir(), error);
+    if (!assets) return Stop(error);
+    eng::AssetRoot::Set(*assets);
+    // Assets are part of the install: one the game cannot run without stops it here, in one line,
+    // before any save is touched.
+    if (const auto missing = CoreAssets::Check()) return Stop(*missing);
+    eng::Log::problemsToStderr = true;
+
+    const auto dataDir = options->dataDir.empty() ? eng::DataDir::Default() : options->dataDir;
+    if (!dataDir) return Stop("no home folder is known for the saves; name one with --data-dir DIR");
+    eng::DataDir::Set(*dataDir);
     std::error_code ec;
     std::filesystem::create_directories(eng::DataDir::Path(), ec);
-    if (ec) {
-        std::fprintf(stderr, "forgecamp: cannot create the data directory %s: %s\n",
-                     eng::DataDir::Path().c_str(), ec.message().c_str());
-        return 1;
-    }
+    if (ec) return Stop("cannot create the data directory " + eng::DataDir::Path() + ": " + ec.message());
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     GameScenes::RegisterAll();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,8 @@ TEST(AudioClip, LengthIsReadFromTheWavHeader) {
 
 TEST(AudioClip, MissingOrBrokenClipIsSilenceWithALogLine) {
     std::string noData = Wav({}).substr(0, 36);
+    std::string headerOnly = Wav({}).substr(0, 44);
+    std::string halfData = Wav({}).substr(0, 44 + 22050);
     struct Case {
         std::string path;
         std::optional<std::string> bytes;
@@ -116,6 +119,10 @@ TEST(AudioClip, MissingOrBrokenClipIsSilenceWithALogLine) {
         {"Clips/none", std::nullopt, "audio clip not found: 'Clips/none'"},
         {"Clips/text", "not a sound", "'Clips/text' is not a readable WAV file"},
         {"Clips/cut", noData, "'Clips/cut' is not a readable WAV file"},
+        {"Clips/header", headerOnly, "audio clip 'Clips/header' holds no sound"},
+        {"Clips/half", halfData,
+         "audio clip 'Clips/half' holds 22050 bytes of sound where its header promises 44100"},
+        {"Clips/empty", Wav({.dataBytes = 0}), "audio clip 'Clips/empty' holds no sound"},
         {"../outside", std::nullopt, "audio clip path refused: '../outside'"},
     };
     for (const auto& c : cases) {
@@ -130,6 +137,11 @@ TEST(AudioClip, MissingOrBrokenClipIsSilenceWithALogLine) {
         source.Play();
         EXPECT_FALSE(source.isPlaying()) << c.path;
         EXPECT_TRUE(AudioLog::plays().empty()) << c.path;
+        source.Play();
+        const auto said = std::ranges::count_if(driver.log(), [&](const eng::LogLine& line) {
+            return line.text.find(c.logged) != std::string::npos;
+        });
+        EXPECT_EQ(said, 1) << c.path << ": said once, not on every play";
     }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/assets/AssetRoot.h"
 #include "engine/async/Awaiters.h"
 #include "engine/core/Application.h"
 #include "engine/io/Files.h"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::string& RootDir() {
-    static std::string root = std::string(FORGECAMP_ASSET_DIR) + "/Resources";
+    static std::string root = AssetRoot::Path() + "/Resources";
     return root;
 }
 struct Entry {
@@ -71,12 +72,12 @@ void Resources::Clear() {
     Cache().clear();
 }
 
-std::shared_ptr<void> Resources::Cached(std::string_view path, std::type_index type) {
+std::optional<std::shared_ptr<void>> Resources::Cached(std::string_view path, std::type_index type) {
     auto it = Cache().find(path);
-    if (it == Cache().end()) return nullptr;
+    if (it == Cache().end()) return std::nullopt;
     if (it->second.type != type) {
         Log::Error("asset '" + std::string(path) + "' was loaded as another type");
-        return nullptr;
+        return std::nullopt;
     }
     return it->second.asset;
 }

@@ -15,6 +15,7 @@ namespace eng {
 
 // Assets by path under assets/Resources: "Manager/PlayerData" is Manager/PlayerData.json.
 // Each asset is parsed once and shared: a change made at run time stays until the program ends.
+// A missing or broken asset is reported once and stays null until the cache is cleared.
 // Paths are relative and stay inside the folder; anything else is refused with a log line.
 // After parsing, a `name` member (if T has one) gets the file name, then `OnLoaded()` (if any) runs.
 // A file nested deeper than 64 levels or with a number beyond the range of an int is refused: no
@@ -48,18 +49,18 @@ public:
 private:
     template <class T>
     static std::shared_ptr<T> FromJson(const Json& json, std::string_view path);
-    static std::shared_ptr<void> Cached(std::string_view path, std::type_index type);
+    // The asset loaded before as T (null when it failed to load), or nothing when not tried yet.
+    static std::optional<std::shared_ptr<void>> Cached(std::string_view path, std::type_index type);
     static void Store(const std::string& path, std::type_index type, std::shared_ptr<void> asset);
     static void OnNextFrame(std::function<void()> work);
 };
 
 template <class T>
 std::shared_ptr<T> Resources::Load(std::string_view path) {
-    if (auto cached = Cached(path, typeid(T))) return std::static_pointer_cast<T>(cached);
+    if (auto cached = Cached(path, typeid(T))) return std::static_pointer_cast<T>(*cached);
     auto json = ReadJson(path);
-    if (!json) return nullptr;
-    auto asset = FromJson<T>(*json, path);
-    if (asset) Store(std::string(path), typeid(T), asset);
+    auto asset = json ? FromJson<T>(*json, path) : nullptr;
+    Store(std::string(path), typeid(T), asset);
     return asset;
 }
 

@@ -20,11 +20,15 @@ uint32_t LittleEndian(const char* bytes, int count) {
     return value;
 }
 
-// Seconds of sample data, from the "fmt " and "data" chunks of a RIFF/WAVE file.
-std::optional<float> WavLength(const std::string& file) {
+// Seconds of sample data, from the "fmt " and "data" chunks of a RIFF/WAVE file; nothing, with
+// `problem` saying why, when the file holds no sound to play.
+std::optional<float> WavLength(const std::string& file, std::string& problem) {
+    problem = "is not a readable WAV file";
     std::ifstream in(file, std::ios::binary);
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(file, error);
     std::array<char, 12> riff{};
-    if (!in.read(riff.data(), riff.size())) return std::nullopt;
+    if (error || !in.read(riff.data(), riff.size())) return std::nullopt;
     if (std::string_view(riff.data(), 4) != "RIFF" || std::string_view(riff.data() + 8, 4) != "WAVE")
         return std::nullopt;
     uint32_t byteRate = 0;
@@ -39,6 +43,16 @@ std::optional<float> WavLength(const std::string& file) {
             size -= format.size();
         } else if (id == "data") {
             if (byteRate == 0) return std::nullopt;
+            const auto held = fileSize - static_cast<std::uintmax_t>(in.tellg());
+            if (size == 0 || held == 0) {
+                problem = "holds no sound";
+                return std::nullopt;
+            }
+            if (size > held) {
+                problem = "holds " + std::to_string(held) + " bytes of sound where its header promises " +
+                          std::to_string(size);
+                return std::nullopt;
+            }
             return static_cast<float>(static_cast<double>(size) / byteRate);
         }
         in.seekg(size + size % 2, std::ios::cur);  // chunks are padded to an even size
@@ -54,23 +68,24 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+    // Keyed by file, so a test that points Resources elsewhere gets its own clips; a refused path
+    // is kept under its own name, which no file name under the root can be.
     if (!Resources::IsSafePath(path)) {
-        Log::Error("audio clip path refused: '" + std::string(path) + "'");
+        if (Cache().emplace(std::string(path), nullptr).second)
+            Log::Error("audio clip path refused: '" + std::string(path) + "'");
         return nullptr;
     }
-    // Keyed by file, so a test that points Resources elsewhere gets its own clips.
     std::string file = Resources::Root() + "/" + std::string(path) + ".wav";
+    // A clip that is missing or broken is said once, not on every play.
     if (auto cached = Cache().find(file); cached != Cache().end()) return cached->second;
-    if (!std::filesystem::is_regular_file(file)) {
+    std::shared_ptr<const AudioClip> clip;
+    std::string problem;
+    if (!std::filesystem::is_regular_file(file))
         Log::Warning("audio clip not found: '" + std::string(path) + "'");
-        return nullptr;
-    }
-    auto length = WavLength(file);
-    if (!length) {
-        Log::Error("audio clip '" + std::string(path) + "' is not a readable WAV file");
-        return nullptr;
-    }
-    auto clip = std::make_shared<const AudioClip>(std::string(path), file, *length);
+    else if (auto length = WavLength(file, problem))
+        clip = std::make_shared<const AudioClip>(std::string(path), file, *length);
+    else
+        Log::Error("audio clip '" + std::string(path) + "' " + problem);
     Cache().emplace(std::move(file), clip);
     return clip;
 }

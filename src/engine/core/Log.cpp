@@ -24,9 +24,10 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (!enabled && !keepOn) return;
-    if (capturing) Lines().push_back({level, std::string(text)});
-    if (toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    const bool on = enabled || keepOn;
+    if (on && capturing) Lines().push_back({level, std::string(text)});
+    if ((on && toStderr) || (level != LogLevel::Info && problemsToStderr))
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
 void Log::StartCapture() {

@@ -16,9 +16,11 @@ struct LogLine {
 // The engine log. The game may switch it off globally; --log and the test driver keep it on.
 class Log {
 public:
-    static inline bool enabled = true;  // the game's switch
-    static inline bool keepOn = false;  // overrides the switch (--log, tests)
-    static inline bool toStderr = false;
+    static inline bool enabled = true;    // the game's switch
+    static inline bool keepOn = false;    // overrides the switch (--log, tests)
+    static inline bool toStderr = false;  // every line that is kept (--log)
+    // Warnings and errors, even while the game has the log switched off (the game's own main).
+    static inline bool problemsToStderr = false;
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,8 +8,10 @@ namespace eng {
 // The app's private data directory, where saves live.
 class DataDir {
 public:
-    // $XDG_DATA_HOME/forgecamp, else ~/.local/share/forgecamp.
-    static std::string Default();
+    // By the XDG rule: $XDG_DATA_HOME/forgecamp when XDG_DATA_HOME is an absolute path, else
+    // $HOME/.local/share/forgecamp, with HOME (when unset or relative) the home folder of the
+    // user's account. Nothing when no home folder is known.
+    static std::optional<std::string> Default();
     static void Set(std::string path);
     static const std::string& Path();
     static std::string File(std::string_view name) { return Path() + "/" + std::string(name); }

@@ -1,13 +1,14 @@
 #include "game/core/Currency.h"
+#include "game/core/Saturated.h"
 
 namespace {
 
 void Modify(int sum, int& purse, int& gained, int& spent) {
-    purse += sum;
+    purse = AddSaturated(purse, sum);
     if (sum >= 1) {
-        gained += sum;
+        gained = AddSaturated(gained, sum);
     } else {
-        spent += sum;
+        spent = AddSaturated(spent, sum);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/DATA.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/assets/Resources.h"
@@ -12,6 +13,8 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config/LevelConfSO.h"
+#include "game/core/Notice.h"
+#include "game/core/Saturated.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/meta/LevelUpManager.h"
 
@@ -32,6 +35,7 @@ void DATA::Awake() {
 }
 
 void DATA::Update() {
+    ShowSaveProblem();
     using eng::Input;
     using eng::KeyCode;
     if (Input::GetKeyUp(KeyCode::Space)) {
@@ -51,18 +55,15 @@ void DATA::Update() {
 
 void DATA::LoadData() {
     const std::string path = SavePath();
-    std::optional<std::string> text;
+    bool loaded = false;
     if (eng::Files::Exists(path)) {
-        text = eng::Files::Read(path);
-        if (!text) eng::Log::Error("Could not read " + path);
+        std::string error;
+        if (const auto text = eng::Files::Read(path, &error))
+            loaded = !text->empty() && ReadSave(*text);
+        else
+            HoldSaves("PlayerData.json cannot be read (" + error + ")", "Cannot read " + path + ": " + error);
     }
-    bool loaded = text && !text->empty() && ReadSave(*text);
     if (!loaded) {
-        // A file that cannot be used is kept beside the new one, never overwritten.
-        if (eng::Files::Exists(path) && !(text && text->empty())) {
-            auto aside = eng::Files::MoveAside(path, "corrupt");
-            eng::Log::Error("Save file is damaged; kept as " + aside.value_or("(could not move it)"));
-        }
         eng::Log::Info("Load failed!");
         CreateData();
     }
@@ -73,17 +74,56 @@ void DATA::LoadData() {
 bool DATA::ReadSave(const std::string& text) {
     std::vector<std::string> repairs;
     auto loaded = PlayerData::FromSaveText(text, repairs);
-    if (!loaded) return false;
+    if (!loaded) {
+        // Only text that was read and does not parse is damaged; it is kept beside the new game.
+        if (auto aside = eng::Files::MoveAside(SavePath(), "corrupt"))
+            eng::Log::Error("Save file is damaged; kept as " + *aside);
+        else
+            HoldSaves("the damaged save could not be set aside",
+                      "Save file is damaged and could not be moved aside: " + SavePath());
+        return false;
+    }
     playerData = std::move(*loaded);
+    ClampLevel();
     if (!repairs.empty()) {
         std::string list;
         for (const auto& r : repairs) list += (list.empty() ? "" : ", ") + r;
-        auto copy = SavePath() + ".repaired";
-        eng::Files::WriteAtomic(copy, text);
-        eng::Log::Warning("Save file had unreadable members (" + list +
-                          "); defaults used, original kept as " + copy);
+        if (KeepRepairedCopy(text))
+            eng::Log::Warning("Save file had unreadable members (" + list +
+                              "); defaults used, original kept as " + SavePath() + ".repaired");
+        else
+            HoldSaves("a copy of the repaired save could not be written",
+                      "Save file had unreadable members (" + list + ") and no copy of it could be written");
     }
     return true;
+}
+
+bool DATA::KeepRepairedCopy(const std::string& text) {
+    const std::string copy = SavePath() + ".repaired";
+    if (eng::Files::Exists(copy)) {
+        if (eng::Files::Read(copy) == text) return true;
+        // The newest copy always has the plain name; the older ones keep numbered names.
+        if (!eng::Files::Link(copy, eng::Files::FreeName(SavePath(), "repaired"))) return false;
+    }
+    return eng::Files::WriteAtomic(copy, text);
+}
+
+void DATA::ClampLevel() {
+    auto conf = eng::Resources::Load<LevelConfSO>("LevelConf/LevelConfSO");
+    if (!conf || conf->expCap.size() < 2) return;
+    const int last = static_cast<int>(conf->expCap.size()) - 1;
+    const int level = std::clamp(playerData.level, 1, last);
+    if (level == playerData.level) return;
+    eng::Log::Warning("Saved level " + std::to_string(playerData.level) +
+                      " is outside the level table (1 to " + std::to_string(last) + "); loaded as " +
+                      std::to_string(level));
+    playerData.level = level;
+}
+
+void DATA::HoldSaves(const std::string& reason, const std::string& logLine) {
+    eng::Log::Error(logLine + "; this run does not save over it");
+    savesHeldBecause = reason;
+    saveProblem = reason;
 }
 
 void DATA::CreateData() {
@@ -92,10 +132,25 @@ void DATA::CreateData() {
 
 void DATA::SaveData() {
     const std::string path = SavePath();
-    if (eng::Files::WriteAtomic(path, playerData.ToSaveText()))
+    if (!savesHeldBecause.empty()) {
+        eng::Log::Info("Save skipped: " + savesHeldBecause);
+        return;
+    }
+    if (eng::Files::WriteAtomic(path, playerData.ToSaveText())) {
         eng::Log::Info("Save success to " + path);
-    else
-        eng::Log::Error("Save failed to " + path);
+        lastSaveFailed = false;
+        return;
+    }
+    // Said once as an error while saves keep failing, not once for every change.
+    eng::Log::Write(lastSaveFailed ? eng::LogLevel::Info : eng::LogLevel::Error, "Save failed to " + path);
+    lastSaveFailed = true;
+    saveProblem = "the save file could not be written";
+}
+
+void DATA::ShowSaveProblem() {
+    if (saveProblem.empty() || saveProblemShown || !Notice::notice) return;
+    saveProblemShown = true;
+    Notice::notice->NotifUp("Not saved", "Your progress is not being saved: " + saveProblem + ".");
 }
 
 void DATA::HapusData() {
@@ -111,7 +166,7 @@ void DATA::HapusData() {
 void DATA::AddExp(int amount) {
     if (playerData.level >= 10 && playerData.playerWorld == 1) return;
     if (playerData.level >= 20 && playerData.playerWorld == 2) return;
-    playerData.exp += amount;
+    playerData.exp = AddSaturated(playerData.exp, amount);
     CheckEXP();
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshEXP();
 }
@@ -124,7 +179,7 @@ void DATA::CheckEXP() {
 
 void DATA::LevelUp() {
     playerData.exp = 0;
-    playerData.level += 1;
+    playerData.level = AddSaturated(playerData.level, 1);
     if (LevelUpManager::Instance) LevelUpManager::Instance->OpenPanel(true);
     OnLevelUp.Invoke();
 }
@@ -132,7 +187,9 @@ void DATA::LevelUp() {
 void DATA::CalculateNextExp() {
     auto conf = eng::Resources::Load<LevelConfSO>("LevelConf/LevelConfSO");
     if (!conf || conf->expCap.empty()) {
-        eng::Log::Error("LevelConf/LevelConfSO has no expCap; no level can be finished");
+        if (!levelTableMissingSaid)
+            eng::Log::Error("LevelConf/LevelConfSO has no expCap; no level can be finished");
+        levelTableMissingSaid = true;
         NextEXP = std::numeric_limits<int>::max();
         return;
     }

@@ -75,7 +75,24 @@ public:
     static std::string SavePath();
 
 private:
+    // Takes the record from a save's text; false when the text is damaged (then set aside).
     bool ReadSave(const std::string& text);
+    // The text of a save that needed repairs, kept as "PlayerData.json.repaired"; false when no
+    // copy could be written.
+    bool KeepRepairedCopy(const std::string& text);
+    // A loaded level outside the level table comes back into it.
+    void ClampLevel();
+    // A save file that could not be read, set aside or copied is left as it is: this run does not
+    // write over it. `reason` is what the player is told.
+    void HoldSaves(const std::string& reason, const std::string& logLine);
+    // Tells the player once per run, on the first scene with a notice, that progress is not kept.
+    void ShowSaveProblem();
+
+    std::string savesHeldBecause;  // empty while saves are written
+    std::string saveProblem;       // what keeps progress from being saved, if anything
+    bool saveProblemShown = false;
+    bool lastSaveFailed = false;
+    bool levelTableMissingSaid = false;
 
     std::string unknownPickaxeReported;  // said once, not on every hit
 };

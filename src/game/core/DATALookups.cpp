@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "game/core/DATA.h"
+#include "game/core/Saturated.h"
 #include "game/home/BagSystem.h"
 
 namespace {
@@ -128,7 +129,7 @@ Storage* DATA::AddToBaseCamp(const Storage& entry) {
                                 : First(playerData.storagesBaseCamp,
                                         [&](const Storage& s) { return s.materialSO == entry.materialSO; });
     if (found) {
-        found->amount += 1;
+        found->amount = AddSaturated(found->amount, 1);
         return found;
     }
     playerData.storagesBaseCamp.push_back({entry.materialSO, 1, false});
@@ -137,7 +138,7 @@ Storage* DATA::AddToBaseCamp(const Storage& entry) {
 
 void DATA::AddHasilOlah(const MaterialSO& product) {
     if (Storage* owned = FindHasilOlah(product.nama)) {
-        owned->amount += 1;
+        owned->amount = AddSaturated(owned->amount, 1);
         return;
     }
     playerData.hasilOlah.push_back({product.nama, 1, true});

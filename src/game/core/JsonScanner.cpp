@@ -1,5 +1,6 @@
 #include "game/core/JsonScanner.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -7,6 +8,13 @@
 #include "engine/assets/Json.h"
 
 namespace {
+
+// The bytes a string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -34,25 +42,6 @@ void AppendUtf8(std::string& out, unsigned codePoint) {
 
 JsonScanner::JsonScanner(std::string_view text) : text(text) {
     if (text.starts_with("\xEF\xBB\xBF")) position = 3;
-}
-
-char JsonScanner::Peek() {
-    while (position < text.size()) {
-        const char c = text[position];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return c;
-        ++position;
-    }
-    return 0;
-}
-
-bool JsonScanner::Take(char c) {
-    if (Peek() != c) return false;
-    ++position;
-    return true;
-}
-
-void JsonScanner::Expect(char c) {
-    if (!Take(c)) Fail();
 }
 
 void JsonScanner::Open(char bracket) {
@@ -152,8 +141,8 @@ void JsonScanner::Skip() {
 }
 
 void JsonScanner::Literal(std::string_view word) {
-    if (text.substr(position, word.size()) != word) Fail();
-    position += word.size();
+    for (const char c : word)
+        if (position >= text.size() || text[position++] != c) Fail();
 }
 
 bool JsonScanner::StringContent(std::string* out) {
@@ -163,6 +152,7 @@ bool JsonScanner::StringContent(std::string* out) {
         if (out) out->append(text.data() + run, position - run);
     };
     while (true) {
+        while (position < text.size() && kPlain[static_cast<unsigned char>(text[position])]) ++position;
         if (position >= text.size()) Fail();
         const auto c = static_cast<unsigned char>(text[position]);
         if (c == '"') {
@@ -173,10 +163,6 @@ bool JsonScanner::StringContent(std::string* out) {
         if (c < 0x20) Fail();
         if (c >= 0x80) {
             PassMultiByte();
-            continue;
-        }
-        if (c != '\\') {
-            ++position;
             continue;
         }
         flush();

@@ -14,14 +14,27 @@ public:
     explicit JsonScanner(std::string_view text);
 
     // The first byte of what comes next, white space skipped; 0 at the end of the text.
-    char Peek();
+    char Peek() {
+        while (position < text.size()) {
+            const char c = text[position];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return c;
+            ++position;
+        }
+        return 0;
+    }
     // Nothing but white space follows. As for nlohmann::json, a NUL byte outside a string ends
     // the text.
     bool AtEnd() { return Peek() == 0; }
     // Takes `c` when it comes next.
-    bool Take(char c);
+    bool Take(char c) {
+        if (Peek() != c) return false;
+        ++position;
+        return true;
+    }
     // Takes `c`, which must come next.
-    void Expect(char c);
+    void Expect(char c) {
+        if (!Take(c)) Fail();
+    }
 
     // "[" or "{", one level deeper; and the matching "]" or "}", one level up.
     void Open(char bracket);

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "game/combat/RES.h"
 #include "game/core/DATA.h"
+#include "game/core/Saturated.h"
 #include "game/home/DroppedBag.h"
 
 namespace {
@@ -61,12 +62,12 @@ void BagSystem::AddBag(int amount, const MaterialSO& materialSO) {
     // A zero entry would still be unloaded as a unit by the base camp.
     if (amount <= 0) return;
     if (Storage* entry = FindStorage(materialSO))
-        entry->amount += amount;
+        entry->amount = AddSaturated(entry->amount, amount);
     else
         storages.push_back({materialSO.nama, amount, false});
     if (DATA::d)
         if (int* counter = GatherCounter(DATA::d->playerData.lifetimeStats, materialSO.name))
-            *counter += amount;
+            *counter = AddSaturated(*counter, amount);
     UpdateText();
 }
 

@@ -23,6 +23,7 @@
 #include "game/config/MaterialSO.h"
 #include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
+#include "game/core/Saturated.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/CardPulse.h"
 #include "game/home/MaterialScript/MaterialController.h"
@@ -193,7 +194,8 @@ eng::Task RequestManager::FinishRequest(RequestData requestKing, eng::GameObject
     std::erase_if(open, [&](const RequestData& r) { return r.ID == request.ID; });
     GetRequest(1);
     if (SFXManager::s) SFXManager::s->Play("FinishRequest");
-    DATA::d->playerData.lifetimeStats.completeRequestCount += 1;
+    int& completed = DATA::d->playerData.lifetimeStats.completeRequestCount;
+    completed = AddSaturated(completed, 1);
 
     eng::Ref<eng::GameObject> card = &tf;
     if (auto* pulse = tf.GetComponent<CardPulse>()) pulse->Pause();
@@ -457,7 +459,7 @@ void RequestManager::TakeProducts(const RequestData& request) {
         auto product = item.GetMaterial();
         Storage* owned = product ? DATA::d->FindHasilOlah(product->nama) : nullptr;
         if (!owned) continue;
-        owned->amount -= item.amount;
+        owned->amount = SubtractSaturated(owned->amount, item.amount);
         if (owned->amount <= 0) stock.erase(stock.begin() + (owned - stock.data()));
     }
 }

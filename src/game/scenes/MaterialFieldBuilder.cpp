@@ -44,8 +44,17 @@ std::shared_ptr<MaterialSO> Material(const std::string& name) {
 }  // namespace
 
 void MaterialFieldBuilder::Build(eng::Scene& scene, int world, eng::GameObject& ground) {
-    const auto field = eng::Resources::Load<MaterialField>("Field/Gameplay " + std::to_string(world));
-    if (!field) return;
+    const std::string path = "Field/Gameplay " + std::to_string(world);
+    const auto field = eng::Resources::Load<MaterialField>(path);
+    const std::string file = eng::Resources::Root() + "/" + path + ".json";
+    if (!field) {
+        eng::Log::Error("Field of world " + std::to_string(world) + ": " + file +
+                        " is missing or broken; the world has no material nodes");
+        return;
+    }
+    if (std::ranges::none_of(field->counts, [](const auto& entry) { return entry.second > 0; }))
+        eng::Log::Error("Field of world " + std::to_string(world) + ": " + file +
+                        " places no material nodes; the world has none");
 
     auto& object = scene.Create("MaterialController");
     auto& controller = object.AddComponent<MaterialController>();

@@ -10,6 +10,7 @@
 #include "game/combat/RES.h"
 #include "game/config/MeshLooks.h"
 #include "game/core/DATA.h"
+#include "game/core/Saturated.h"
 #include "game/core/UIMaterialManager.h"
 #include "game/home/BaseCampManager.h"
 #include "game/home/MaterialScript/HasilOlah.h"
@@ -37,7 +38,7 @@ void ReturnToStock(const std::string& name, int amount) {
     if (entry == stock.end())
         stock.push_back({name, amount, false});
     else
-        entry->amount += amount;
+        entry->amount = AddSaturated(entry->amount, amount);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/config/MaterialSO.h"
 #include "game/core/DATA.h"
+#include "game/core/Saturated.h"
 #include "game/home/RequestManager.h"
 
 namespace {
@@ -30,7 +31,9 @@ constexpr std::array<std::pair<std::string_view, int LifetimeStats::*>, 8> kProd
 void CountProduce(LifetimeStats& stats, std::string_view product) {
     const auto counter =
         std::ranges::find(kProduceCounters, product, &decltype(kProduceCounters)::value_type::first);
-    if (counter != kProduceCounters.end()) stats.*(counter->second) += 1;
+    if (counter == kProduceCounters.end()) return;
+    int& produced = stats.*(counter->second);
+    produced = AddSaturated(produced, 1);
 }
 
 }  // namespace
