@@ -407,7 +407,9 @@ void RequestManager::DropUnmakeableRequests() {
 
 Definitions RequestManager::Free(Definitions list) const {
     std::erase_if(list, [this](const auto& definition) {
-        return CheckRequestData(RequestData{definition->name, false, {}});
+        const bool asksForProducts = std::ranges::all_of(
+            definition->requestItem, [this](const Storage& item) { return IsProduct(item); });
+        return !asksForProducts || CheckRequestData(RequestData{definition->name, false, {}});
     });
     return list;
 }

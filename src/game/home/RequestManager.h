@@ -85,7 +85,7 @@ private:
     // Drops saved requests asking for a product whose raw material this world's field never
     // places (saved under an older catalogue); the start's draw replaces them.
     void DropUnmakeableRequests();
-    // The candidates whose id is not open yet.
+    // The candidates whose id is not open yet and whose products all exist.
     std::vector<std::shared_ptr<RequestKingSO>> Free(std::vector<std::shared_ptr<RequestKingSO>> list) const;
     std::shared_ptr<RequestKingSO> PickFree(std::vector<std::shared_ptr<RequestKingSO>> candidates) const;
     eng::GameObject* CreateCard(const RequestData& request, int index);
