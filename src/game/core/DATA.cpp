@@ -85,6 +85,7 @@ bool DATA::ReadSave(const std::string& text) {
     }
     playerData = std::move(*loaded);
     ClampLevel();
+    ReportUnresolvedEntries();
     if (!repairs.empty()) {
         std::string list;
         for (const auto& r : repairs) list += (list.empty() ? "" : ", ") + r;
@@ -118,6 +119,19 @@ void DATA::ClampLevel() {
                       " is outside the level table (1 to " + std::to_string(last) + "); loaded as " +
                       std::to_string(level));
     playerData.level = level;
+}
+
+void DATA::ReportUnresolvedEntries() const {
+    const auto report = [](const std::string& what, const std::string& name) {
+        eng::Log::Warning("saved " + what + " '" + name +
+                          "' is not in the catalogue; kept in the save, not used");
+    };
+    for (const Storage& stored : playerData.storagesBaseCamp)
+        if (!stored.GetMaterial()) report("camp stock", stored.materialSO);
+    for (const Storage& owned : playerData.hasilOlah)
+        if (!owned.GetMaterial()) report("product", owned.materialSO);
+    for (const MyWeapon& weapon : playerData.myWeapons)
+        if (!eng::Resources::Load<WeaponSO>("Pickaxe/" + weapon.ID)) report("pickaxe", weapon.ID);
 }
 
 void DATA::HoldSaves(const std::string& reason, const std::string& logLine) {

@@ -82,6 +82,9 @@ private:
     bool KeepRepairedCopy(const std::string& text);
     // A loaded level outside the level table comes back into it.
     void ClampLevel();
+    // Says which saved stock, products and pickaxes the catalogue cannot resolve. They stay in the
+    // record unchanged and unused (the lookups pass them over), so a repaired install finds them.
+    void ReportUnresolvedEntries() const;
     // A save file that could not be read, set aside or copied is left as it is: this run does not
     // write over it. `reason` is what the player is told.
     void HoldSaves(const std::string& reason, const std::string& logLine);

@@ -5,6 +5,7 @@
 #include "game/core/DATA.h"
 #include "game/core/Saturated.h"
 #include "game/home/BagSystem.h"
+#include "game/home/RequestManager.h"
 
 namespace {
 
@@ -17,6 +18,16 @@ Entry* First(std::vector<Entry>& list, Match match) {
 template <class Entry>
 Entry* ById(std::vector<Entry>& list, std::string_view id) {
     return First(list, [id](const Entry& e) { return e.ID == id; });
+}
+
+// The open requests the forge plans for: those the request board shows, or without a board every
+// request of the record.
+std::vector<const RequestData*> PlannedRequests(const std::vector<RequestData>& open) {
+    std::vector<const RequestData*> planned;
+    const RequestManager* board = RequestManager::instance.get();
+    for (const RequestData& request : open)
+        if (!board || board->Shows(request)) planned.push_back(&request);
+    return planned;
 }
 
 // The definition's `nama`, or nothing when the entry's definition does not load.
@@ -95,14 +106,19 @@ const SkillOption* DATA::FindSkillOption(std::string_view ID, const std::vector<
     return it == options.end() ? nullptr : &*it;
 }
 
+// A saved pickaxe the catalogue lacks stays equipped in the record but is not played: the first
+// equipped one the catalogue has is in hand, else the starting tool, with its power.
 std::shared_ptr<WeaponSO> DATA::FindActiveWeaponSO() {
-    const MyWeapon* equipped = FindActiveWeapon();
-    if (!equipped) return nullptr;
-    if (auto pickaxe = eng::Resources::Load<WeaponSO>("Pickaxe/" + equipped->ID)) return pickaxe;
-    // A record naming a pickaxe the catalogue lacks still mines, with the starting tool's power.
-    if (unknownPickaxeReported != equipped->ID) {
-        eng::Log::Warning("No pickaxe '" + equipped->ID + "': the mining tool stays in hand");
-        unknownPickaxeReported = equipped->ID;
+    const MyWeapon* unknown = nullptr;
+    for (const MyWeapon& weapon : playerData.myWeapons) {
+        if (!weapon.isEquip) continue;
+        if (auto pickaxe = eng::Resources::Load<WeaponSO>("Pickaxe/" + weapon.ID)) return pickaxe;
+        if (!unknown) unknown = &weapon;
+    }
+    if (!unknown) return nullptr;
+    if (unknownPickaxeReported != unknown->ID) {
+        eng::Log::Warning("No pickaxe '" + unknown->ID + "': the mining tool stays in hand");
+        unknownPickaxeReported = unknown->ID;
     }
     return eng::Resources::Load<WeaponSO>(kMiningToolPath);
 }
@@ -150,10 +166,9 @@ int DATA::retieveLevelInt(std::string_view sceneName) {
     return 3;
 }
 
-// The open requests are the record's own list, in board order (what the request board shows).
 Storage* DATA::MaterialNeedToForgeFirst() {
-    for (const RequestData& request : playerData.requestData) {
-        for (const Storage& item : request.modifiedRequestItems) {
+    for (const RequestData* request : PlannedRequests(playerData.requestData)) {
+        for (const Storage& item : request->modifiedRequestItems) {
             Storage* stock = FindStorageAccordingHasilOlah(item);
             if (!stock) continue;
             auto material = stock->GetMaterial();
@@ -167,8 +182,9 @@ Storage* DATA::MaterialNeedToForgeFirst() {
 
 const Storage* DATA::MaterialNeedToForgeForRespawnMaterial() {
     const Storage* chosen = nullptr;
-    for (const RequestData& request : playerData.requestData) {
-        for (const Storage& item : request.modifiedRequestItems) {
+    const std::vector<const RequestData*> planned = PlannedRequests(playerData.requestData);
+    for (const RequestData* request : planned) {
+        for (const Storage& item : request->modifiedRequestItems) {
             Storage* owned = FindHasilOlahName(item.materialSO);
             if (!owned) {
                 chosen = &item;
@@ -181,10 +197,10 @@ const Storage* DATA::MaterialNeedToForgeForRespawnMaterial() {
     }
     if (!chosen) {
         auto first = std::ranges::find_if(
-            playerData.requestData, [](const RequestData& r) { return !r.modifiedRequestItems.empty(); });
+            planned, [](const RequestData* r) { return !r->modifiedRequestItems.empty(); });
         // With no open request there is nothing to answer; callers skip the respawn choice.
-        if (first == playerData.requestData.end()) return nullptr;
-        chosen = &first->modifiedRequestItems.front();
+        if (first == planned.end()) return nullptr;
+        chosen = &(*first)->modifiedRequestItems.front();
     }
     eng::Log::Info("respawn ini : " + chosen->materialSO);
     return chosen;

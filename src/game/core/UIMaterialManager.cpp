@@ -34,7 +34,9 @@ void UIMaterialManager::Start() {
     if (instance.get() != this || !content) return;
     for (eng::Transform* row : content->transform().children()) eng::Object::Destroy(row->gameObject());
     if (!DATA::d) return;
-    for (const Storage& stored : DATA::d->playerData.storagesBaseCamp) CreateRow(stored, false);
+    // Stock the catalogue cannot resolve stays in the record but shows no row.
+    for (const Storage& stored : DATA::d->playerData.storagesBaseCamp)
+        if (stored.GetMaterial()) CreateRow(stored, false);
 }
 
 void UIMaterialManager::UpdateUIMaterial(const Storage& entry) {

@@ -85,7 +85,10 @@ void RequestManager::Awake() {
 
 void RequestManager::Start() {
     requests = eng::Resources::LoadAll<RequestKingSO>("RequestKing");
-    DropUnknownRequests();
+    products.clear();
+    for (const auto& product : eng::Resources::LoadAll<MaterialSO>("HasilOlah"))
+        products.insert(product->name);
+    ReportUnresolvedRequests();
     DropUnmakeableRequests();
     GetRequest(4);
     if (contentRequest) {
@@ -99,9 +102,28 @@ void RequestManager::Start() {
     indexRequestYangDiremove = 3;
 }
 
-const std::vector<RequestData>& RequestManager::CurrentRequest() const {
-    static const std::vector<RequestData> kNone;
-    return DATA::d ? DATA::d->playerData.requestData : kNone;
+std::vector<RequestData> RequestManager::CurrentRequest() const {
+    std::vector<RequestData> open;
+    for (const RequestData* request : Shown()) open.push_back(*request);
+    return open;
+}
+
+bool RequestManager::Shows(const RequestData& request) const {
+    return FindDefinition(request.ID) && !request.modifiedRequestItems.empty() &&
+           std::ranges::all_of(request.modifiedRequestItems,
+                               [this](const Storage& item) { return IsProduct(item); });
+}
+
+bool RequestManager::IsProduct(const Storage& item) const {
+    return item.isHasilOlah && products.contains(item.materialSO);
+}
+
+std::vector<const RequestData*> RequestManager::Shown() const {
+    std::vector<const RequestData*> shown;
+    if (!DATA::d) return shown;
+    for (const RequestData& request : DATA::d->playerData.requestData)
+        if (Shows(request)) shown.push_back(&request);
+    return shown;
 }
 
 void RequestManager::GetRequest(int count) {
@@ -109,8 +131,7 @@ void RequestManager::GetRequest(int count) {
         eng::Log::Warning("RequestManager: no player record, no request drawn");
         return;
     }
-    const std::vector<RequestData>& open = DATA::d->playerData.requestData;
-    const auto full = [&] { return static_cast<int>(open.size()) >= requestTotalCount; };
+    const auto full = [&] { return static_cast<int>(Shown().size()) >= requestTotalCount; };
     if (full()) return;
     const int draws = count >= 2 ? 4 : std::max(count, 0);
     const int lowerLevel = DATA::d->playerData.level - 1;
@@ -180,7 +201,8 @@ eng::Task RequestManager::CreateRequest(RequestData requestKing, int index, bool
 eng::Task RequestManager::FinishRequest(RequestData requestKing, eng::GameObject& tf) {
     if (!DATA::d) co_return;
     std::vector<RequestData>& open = DATA::d->playerData.requestData;
-    auto claimed = std::ranges::find(open, requestKing.ID, &RequestData::ID);
+    const auto shownWithId = [&](const RequestData& r) { return r.ID == requestKing.ID && Shows(r); };
+    auto claimed = std::ranges::find_if(open, shownWithId);
     auto definition = FindDefinition(requestKing.ID);
     // Only a request still open whose needs the stock still covers pays, so a claim pays once.
     if (claimed == open.end() || !definition || !NeedsMet(*claimed)) {
@@ -191,7 +213,7 @@ eng::Task RequestManager::FinishRequest(RequestData requestKing, eng::GameObject
     SetButtonsInteractable(false);
     TakeProducts(request);
     PayRewards(*definition, request);
-    std::erase_if(open, [&](const RequestData& r) { return r.ID == request.ID; });
+    open.erase(std::ranges::find_if(open, shownWithId));
     GetRequest(1);
     if (SFXManager::s) SFXManager::s->Play("FinishRequest");
     int& completed = DATA::d->playerData.lifetimeStats.completeRequestCount;
@@ -228,8 +250,10 @@ eng::Vector3 RequestManager::GetUIPositionCurrentRequest(const RequestKingSO& de
     return {at.x, at.y - 2, 0};
 }
 
+// Held-back requests count too: a request is never open twice, shown or not.
 bool RequestManager::CheckRequestData(const RequestData& request) const {
-    return std::ranges::any_of(CurrentRequest(), [&](const RequestData& r) { return r.ID == request.ID; });
+    return DATA::d && std::ranges::any_of(DATA::d->playerData.requestData,
+                                          [&](const RequestData& r) { return r.ID == request.ID; });
 }
 
 bool RequestManager::CheckIsThereAnyRequestLikeThis(const RequestData& request) const {
@@ -246,8 +270,8 @@ eng::Transform* RequestManager::GetTransformByID(const RequestData& request) con
 
 bool RequestManager::ChooseCurrenctLevelRequest() const {
     const int level = CurrentRequestLevel();
-    return std::ranges::none_of(CurrentRequest(), [&](const RequestData& r) {
-        auto definition = FindDefinition(r.ID);
+    return std::ranges::none_of(Shown(), [&](const RequestData* r) {
+        auto definition = FindDefinition(r->ID);
         return definition && definition->level == level;
     });
 }
@@ -348,27 +372,20 @@ int RequestManager::World() const {
     return DATA::d ? std::max(DATA::d->playerData.playerWorld, 1) : 1;
 }
 
-void RequestManager::DropUnknownRequests() {
+void RequestManager::ReportUnresolvedRequests() const {
     if (!DATA::d) return;
-    std::set<std::string, std::less<>> products;
-    for (const auto& product : eng::Resources::LoadAll<MaterialSO>("HasilOlah"))
-        products.insert(product->name);
-    std::erase_if(DATA::d->playerData.requestData, [&](RequestData& request) {
+    for (const RequestData& request : DATA::d->playerData.requestData) {
+        if (Shows(request)) continue;
+        std::string why = "asks for nothing";
         if (!FindDefinition(request.ID)) {
-            eng::Log::Warning("request '" + request.ID + "' is not in the catalogue; dropped");
-            return true;
+            why = "is not in the catalogue";
+        } else if (auto item = std::ranges::find_if_not(request.modifiedRequestItems,
+                                                        [this](const Storage& i) { return IsProduct(i); });
+                   item != request.modifiedRequestItems.end()) {
+            why = "asks for '" + item->materialSO + "', which is no product";
         }
-        std::erase_if(request.modifiedRequestItems, [&](const Storage& item) {
-            const bool known = item.isHasilOlah && products.contains(item.materialSO);
-            if (!known)
-                eng::Log::Warning("request '" + request.ID + "' asks for '" + item.materialSO +
-                                  "', which is no product; item dropped");
-            return !known;
-        });
-        if (!request.modifiedRequestItems.empty()) return false;
-        eng::Log::Warning("request '" + request.ID + "' asks for nothing; dropped");
-        return true;
-    });
+        eng::Log::Warning("request '" + request.ID + "' " + why + "; kept in the save, not shown");
+    }
 }
 
 void RequestManager::DropUnmakeableRequests() {
@@ -379,6 +396,7 @@ void RequestManager::DropUnmakeableRequests() {
         return raw && field->PlacedCount(raw->materialType) > 0;
     };
     std::erase_if(DATA::d->playerData.requestData, [&](const RequestData& request) {
+        if (!Shows(request)) return false;
         auto missing = std::ranges::find_if_not(request.modifiedRequestItems, makeable);
         if (missing == request.modifiedRequestItems.end()) return false;
         eng::Log::Warning("request '" + request.ID + "' asks for '" + missing->materialSO +
@@ -389,7 +407,9 @@ void RequestManager::DropUnmakeableRequests() {
 
 Definitions RequestManager::Free(Definitions list) const {
     std::erase_if(list, [this](const auto& definition) {
-        return CheckRequestData(RequestData{definition->name, false, {}});
+        const bool asksForProducts = std::ranges::all_of(
+            definition->requestItem, [this](const Storage& item) { return IsProduct(item); });
+        return !asksForProducts || CheckRequestData(RequestData{definition->name, false, {}});
     });
     return list;
 }

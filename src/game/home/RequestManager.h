@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,13 @@ public:
     void Awake() override;
     void Start() override;
 
-    // The open requests in board order: the record's own list (empty without a record).
-    const std::vector<RequestData>& CurrentRequest() const;
+    // The open requests the board shows, in board order: the record's, but for those it holds that
+    // the catalogue cannot resolve (empty without a record).
+    std::vector<RequestData> CurrentRequest() const;
+    // Whether the board shows and plays a saved request: its definition is in the catalogue and it
+    // asks for products that exist. One that is not stays in the record as it is, for an install
+    // whose catalogue has it again.
+    bool Shows(const RequestData& request) const;
 
     // Draws four requests (count 2 or more) or one, never past `requestTotalCount`, and saves;
     // a full board draws and saves nothing.
@@ -71,12 +77,15 @@ public:
 
 private:
     int World() const;
-    // Drops saved requests whose id is not in the catalogue and items that name no product.
-    void DropUnknownRequests();
+    // The record's requests the board shows, in board order; valid until the record's list changes.
+    std::vector<const RequestData*> Shown() const;
+    bool IsProduct(const Storage& item) const;
+    // Says which saved requests the catalogue cannot resolve; they stay in the record unchanged.
+    void ReportUnresolvedRequests() const;
     // Drops saved requests asking for a product whose raw material this world's field never
     // places (saved under an older catalogue); the start's draw replaces them.
     void DropUnmakeableRequests();
-    // The candidates whose id is not open yet.
+    // The candidates whose id is not open yet and whose products all exist.
     std::vector<std::shared_ptr<RequestKingSO>> Free(std::vector<std::shared_ptr<RequestKingSO>> list) const;
     std::shared_ptr<RequestKingSO> PickFree(std::vector<std::shared_ptr<RequestKingSO>> candidates) const;
     eng::GameObject* CreateCard(const RequestData& request, int index);
@@ -87,4 +96,6 @@ private:
     void TakeProducts(const RequestData& request);
     void PayRewards(const RequestKingSO& definition, const RequestData& request);
     void ShowSold(eng::GameObject& tf);
+
+    std::set<std::string, std::less<>> products;  // the product catalogue's names, read at start
 };

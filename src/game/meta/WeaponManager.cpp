@@ -234,7 +234,9 @@ void WeaponManager::Unlock(MyWeapon& w, int price) {
 
 void WeaponManager::Equip(MyWeapon& weapon) {
     if (!DATA::d) return;
-    for (MyWeapon& owned : DATA::d->playerData.myWeapons) owned.isEquip = false;
+    // A saved pickaxe the catalogue lacks is left as it is, for an install that has it again.
+    for (MyWeapon& owned : DATA::d->playerData.myWeapons)
+        if (eng::Resources::Load<WeaponSO>("Pickaxe/" + owned.ID)) owned.isEquip = false;
     weapon.isEquip = true;
     DATA::d->SaveData();
     InitMyWeapon();

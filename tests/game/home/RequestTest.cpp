@@ -190,19 +190,35 @@ TEST_F(Board, RefillEndsWhenNoCandidateIsFree) {
     }
 }
 
-TEST_F(Board, SavedRequestsResolveThroughTheCatalogue) {
-    record.requestData = {{"../../../PlayerData", false, {{"Brick", 1, true}}},
-                          {"Brick Pile", false, {{"/etc/passwd", 2, true}, {"Brick", 6, true}}},
-                          {"Brick Wall", false, {{"Nothing", 1, true}}}};
+// A saved request the catalogue cannot resolve stays in the record as it is, for an install whose
+// catalogue has it again: the board neither shows it nor counts it against its four.
+TEST_F(Board, SavedRequestsTheCatalogueCannotResolveStayInTheRecordUnshown) {
+    const std::vector<RequestData> held = {
+        {"../../../PlayerData", false, {{"Brick", 1, true}}},
+        {"Brick Pile", false, {{"/etc/passwd", 2, true}, {"Brick", 6, true}}},
+        {"Brick Wall", false, {}}};
+    record.requestData = held;
+    Equip(3);  // enough free candidates for four draws beside the held ids
     Open();
-    EXPECT_TRUE(driver.LogContains("request '../../../PlayerData' is not in the catalogue; dropped"));
-    EXPECT_TRUE(driver.LogContains("asks for '/etc/passwd', which is no product; item dropped"));
-    EXPECT_TRUE(driver.LogContains("request 'Brick Wall' asks for nothing; dropped"));
+    EXPECT_TRUE(driver.LogContains(
+        "request '../../../PlayerData' is not in the catalogue; kept in the save, not shown"));
+    EXPECT_TRUE(driver.LogContains(
+        "request 'Brick Pile' asks for '/etc/passwd', which is no product; kept in the save, not shown"));
+    EXPECT_TRUE(driver.LogContains("request 'Brick Wall' asks for nothing; kept in the save, not shown"));
     EXPECT_FALSE(driver.LogContains("asset path refused"));
     EXPECT_FALSE(driver.LogContains("asset not found"));
-    const auto& open = board->CurrentRequest();
-    ASSERT_EQ(open.size(), 4u);
-    EXPECT_EQ(open[0], (RequestData{"Brick Pile", false, {{"Brick", 6, true}}}));
+
+    const auto open = board->CurrentRequest();
+    ASSERT_EQ(open.size(), 4u) << "held requests do not count against the board's four";
+    for (const RequestData& shown : open) {
+        EXPECT_NE(Card(shown.ID), nullptr) << shown.ID;
+        EXPECT_TRUE(std::ranges::none_of(held, [&](const RequestData& h) { return h.ID == shown.ID; }))
+            << shown.ID << ": an id held in the record is not drawn again";
+    }
+    ASSERT_EQ(record.requestData.size(), 7u);
+    EXPECT_EQ(std::vector<RequestData>(record.requestData.begin(), record.requestData.begin() + 3), held)
+        << "kept unchanged, in place";
+    EXPECT_EQ(SavedRecord()["requestData"], eng::Json(record.requestData)) << "and saved as they are";
 }
 
 TEST_F(Board, CardShowsStockAgainstNeeds) {
