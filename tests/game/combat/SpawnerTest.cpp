@@ -240,3 +240,44 @@ TEST(Spawner, APendingClearEndsWithTheSpawnerAcrossASceneChange) {
     rig.driver.Advance(3);
     EXPECT_TRUE(kept) << "the spawner that would have cleared it is gone, and its wait with it";
 }
+
+TEST(Spawner, SpawnOutSidePutsAGuardBesideEveryFarNodeItKnowsByName) {
+    EnemyRig rig(kOutside, true);
+    struct Node {
+        std::string name;
+        Vector3 at;
+        std::string guard;  // empty for none
+    } nodes[] = {
+        {"Trees 1", {30, 0, 0}, "Tarsk Wood(Clone)"},
+        {"Iron Stone", {0, 0, 30}, "Tarsk Iron(Clone)"},  // the first name that matches wins
+        {"Gold 2", {-25, 0, -10}, "Tarsk Gold(Clone)"},
+        {"Copper 1", {0, 0, -30}, ""},    // a name it does not know
+        {"Stone near", {10, 0, 10}, ""},  // within four camp radii
+    };
+    rig.driver.Build([&] {
+        auto& root = rig.driver.Spawn("RootMaterial");
+        for (const Node& node : nodes) {
+            auto& child = eng::GameObject::Create(node.name, &root.transform());
+            child.transform().SetPosition(node.at);
+        }
+        rig.spawner->RootMaterial = &root;
+    });
+    rig.spawner->StartTask(rig.spawner->SpawnOutSide());
+    rig.driver.Advance(0.15f);
+    EXPECT_EQ(rig.Count("Tarsk Wood(Clone)"), 0) << "200 ms first";
+    rig.driver.Advance(0.1f);
+    EXPECT_TRUE(rig.driver.LogContains("posisi Material (30.00, 0.00, 0.00)"));
+    for (const Node& node : nodes) {
+        if (node.guard.empty()) continue;
+        const auto guards = eng::GameObject::FindGameObjectsWithTag("Enemy");
+        const auto beside = std::ranges::find_if(
+            guards, [&](const eng::GameObject* guard) { return guard->name() == node.guard; });
+        ASSERT_NE(beside, guards.end()) << node.name;
+        const Vector3 at = (*beside)->transform().position();
+        const float away = std::hypot(at.x - node.at.x, at.z - node.at.z);
+        EXPECT_GE(away, 1.5f) << node.name;
+        EXPECT_LE(away, 2.0f) << node.name;
+    }
+    EXPECT_EQ(eng::GameObject::FindGameObjectsWithTag("Enemy").size(), 3u);
+    EXPECT_TRUE(rig.spawner->EnemySpawned.empty()) << "these guards are not the spawner's";
+}
