@@ -4,37 +4,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
 #include "game/core/IconManager.h"
 #include "game/scenes/HomeAreasBuilder.h"
-
-namespace {
-
-// The same isometric view as the mining worlds, following the player.
-void BuildCamera(eng::Scene& scene) {
-    const eng::Vector3 eye{-10, 14, -10};
-    auto& camera = scene.Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
-    camera.AddComponent<eng::Camera>().fieldOfView = 45;
-    camera.AddComponent<eng::CameraBrain>();
-    auto& vcam = scene.Create("Vcam");
-    vcam.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
-    auto& follow = vcam.AddComponent<eng::VirtualCamera>();
-    follow.followTag = "Player";
-    follow.followOffset = eye;
-    follow.fieldOfView = 45;
-}
-
-}  // namespace
+#include "game/scenes/IsometricCamera.h"
 
 void HomeScene::Build(eng::Scene& scene) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
@@ -50,7 +28,7 @@ void HomeScene::Build(eng::Scene& scene) {
     sun.transform().SetEulerAngles({50, -30, 0});
     sun.AddComponent<eng::Light>();
     eng::RenderSettings::ambientLight = eng::Color::White();
-    BuildCamera(scene);
+    IsometricCamera::Build(scene);
 
     auto& icons = scene.Create("IconManager").AddComponent<IconManager>();
     icons.darkness = "darkness";

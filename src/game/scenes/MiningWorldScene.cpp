@@ -4,12 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/AreaChecker.h"
@@ -18,6 +15,7 @@
 #include "game/scenes/EnemyWorld.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
+#include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
@@ -36,19 +34,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     if (hud) WeaponMenuPrefab::Place(canvas, *hud);
     GameplayHubBuilder::Build(scene, canvas);
 
-    // An isometric view: the camera looks at the origin, or follows the player once there is one.
-    const eng::Vector3 eye{-10, 14, -10};
-    auto& camera = scene.Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
-    camera.AddComponent<eng::Camera>().fieldOfView = 45;
-    camera.AddComponent<eng::CameraBrain>();
-    auto& vcam = scene.Create("Vcam");
-    vcam.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
-    auto& follow = vcam.AddComponent<eng::VirtualCamera>();
-    follow.followTag = "Player";
-    follow.followOffset = eye;
-    follow.fieldOfView = 45;
+    IsometricCamera::Build(scene);
 
     auto& sun = scene.Create("Directional Light");
     sun.transform().SetEulerAngles({50, -30, 0});

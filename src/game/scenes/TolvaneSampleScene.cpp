@@ -5,12 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/CameraBrain.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
@@ -23,6 +20,7 @@
 #include "game/TolvaneEngine/Scripts/Monitors/IntVariableMonitor.h"
 #include "game/TolvaneEngine/Scripts/Pools/PickablePool.h"
 #include "game/core/Devroom.h"
+#include "game/scenes/IsometricCamera.h"
 #include "game/scenes/UiWidgets.h"
 
 namespace {
@@ -70,18 +68,7 @@ void TolvaneSampleScene::Build(eng::Scene& scene) {
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
 
-    const eng::Vector3 eye{-10, 14, -10};
-    auto& camera = scene.Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
-    camera.AddComponent<eng::Camera>().fieldOfView = 45;
-    camera.AddComponent<eng::CameraBrain>();
-    auto& vcam = scene.Create("Vcam");
-    vcam.transform().SetPositionAndRotation(eye, eng::LookRotation(-eye));
-    auto& follow = vcam.AddComponent<eng::VirtualCamera>();
-    follow.followTag = "Player";
-    follow.followOffset = eye;
-    follow.fieldOfView = 45;
+    IsometricCamera::Build(scene);
     auto& sun = scene.Create("Directional Light");
     sun.transform().SetEulerAngles({50, -30, 0});
     sun.AddComponent<eng::Light>();
