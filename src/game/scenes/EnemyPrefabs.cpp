@@ -47,16 +47,16 @@ void Feedback(eng::GameObject& parent, const char* name, eng::Color color) {
 }
 
 void AddAttack(eng::GameObject& root, const EnemyTemplate& tuned, eng::GameObject& firePoint) {
-    const EnemyTemplate::Attack& spec = tuned.attack;
-    if (spec.kind == "NormalAttack") {
+    const EnemyTemplate::Attack& tuning = tuned.attack;
+    if (tuning.kind == "NormalAttack") {
         auto& lunge = root.AddComponent<NormalAttack>();
         lunge.hitbox = "Enemy Hitbox";
-        lunge.pushForce = spec.pushForce;
-        lunge.pauseTime = spec.pauseTime;
-    } else if (spec.kind == "DashAttack") {
+        lunge.pushForce = tuning.pushForce;
+        lunge.pauseTime = tuning.pauseTime;
+    } else if (tuning.kind == "DashAttack") {
         auto& dash = root.AddComponent<DashAttack>();
         dash.hitbox = "Enemy Dash Hitbox";
-        dash.pauseTime = spec.pauseTime;
+        dash.pauseTime = tuning.pauseTime;
         auto& indicator = Shape(root, "Indicator", "box", kIndicator, {0, 0.03f, 2}, {0.8f, 0.02f, 3.5f});
         indicator.SetActive(false);
         dash.indicator = indicator;
@@ -67,32 +67,32 @@ void AddAttack(eng::GameObject& root, const EnemyTemplate& tuned, eng::GameObjec
         trail.startLifetime = 0.4f;
         trail.startColor = kTrail;
         dash.trailRenderer = trail;
-    } else if (spec.kind == "FireProjectile") {
+    } else if (tuning.kind == "FireProjectile") {
         auto& shooter = root.AddComponent<FireProjectile>();
         shooter.projectile = "Enemy Shot";
         shooter.firePosition = firePoint;
-        shooter.speed = spec.speed;
-        shooter.size = spec.size;
-        shooter.isBurst = spec.isBurst;
-        shooter.ammo = spec.ammo;
-        shooter.burstDelay = spec.burstDelay;
-        shooter.pauseTime = spec.pauseTime;
-    } else if (spec.kind == "SpreadProjectiles") {
+        shooter.speed = tuning.speed;
+        shooter.size = tuning.size;
+        shooter.isBurst = tuning.isBurst;
+        shooter.ammo = tuning.ammo;
+        shooter.burstDelay = tuning.burstDelay;
+        shooter.pauseTime = tuning.pauseTime;
+    } else if (tuning.kind == "SpreadProjectiles") {
         auto& spread = root.AddComponent<SpreadProjectiles>();
         spread.projectile = "Enemy Shot";
-        spread.speed = spec.speed;
-        spread.size = spec.size;
-        spread.pauseTime = spec.pauseTime;
+        spread.speed = tuning.speed;
+        spread.size = tuning.size;
+        spread.pauseTime = tuning.pauseTime;
         auto& muzzles = Child(firePoint, "Muzzles");
-        const int count = std::max(spec.muzzles, 1);
+        const int count = std::max(tuning.muzzles, 1);
         for (int i = 0; i < count; ++i) {
             const float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
             auto& muzzle = Child(muzzles, "Muzzle " + std::to_string(i + 1));
-            muzzle.transform().SetLocalRotation(eng::Euler(0, (t - 0.5f) * spec.spreadDegrees, 0));
+            muzzle.transform().SetLocalRotation(eng::Euler(0, (t - 0.5f) * tuning.spreadDegrees, 0));
         }
         spread.firePositions = muzzles;
     } else {
-        eng::Log::Error("Enemy template: no attack named '" + spec.kind + "'");
+        eng::Log::Error("Enemy template: no attack named '" + tuning.kind + "'");
     }
 }
 
