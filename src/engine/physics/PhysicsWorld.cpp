@@ -333,8 +333,7 @@ void PhysicsWorld::FindChangedStatics() {
         if (FieldsChanged(*staticColliders_[k])) changed_.push_back(k);
     }
     std::ranges::sort(changed_);
-    const auto repeated = std::ranges::unique(changed_);
-    changed_.erase(repeated.begin(), repeated.end());
+    changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
 }
 
 void PhysicsWorld::SyncCollider(PhysicsProxy& proxy, bool transformChanged) {
