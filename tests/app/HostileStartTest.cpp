@@ -42,10 +42,11 @@ struct Ran {
     std::string out, err;
 };
 
-// Runs a command in the shell, its output caught in files of `scratch`.
+// Runs a command in the shell, its output caught in files of `scratch`; a game that does not stop
+// on its own is stopped after two minutes and fails the test (exit code 124).
 Ran Shell(const std::string& command, const Scratch& scratch) {
     const std::string out = scratch.path + "/stdout", err = scratch.path + "/stderr";
-    const int status = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
+    const int status = std::system(("timeout 120 " + command + " >'" + out + "' 2>'" + err + "'").c_str());
     Ran run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = eng::Files::Read(out).value_or("");
