@@ -38,6 +38,7 @@ LoopPoint LoopAt(const TweenSlot& s, double elapsed, bool ended) {
     return {loop, std::max(0.0, elapsed - loop * d)};
 }
 
+// Works the loop position out from scratch.
 void PlaceAt(TweenSlot& s, double elapsed, bool ended) {
     const LoopPoint point = LoopAt(s, elapsed, ended);
     s.elapsed = elapsed;
