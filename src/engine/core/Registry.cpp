@@ -126,7 +126,8 @@ void Registry::CompactList(int list) {
     listDirty_[list] = false;
 }
 
-void Registry::RunList(int list, void (Component::*callback)()) {
+template <void (Component::*Callback)()>
+void Registry::RunList(int list) {
     // Components enabled during the walk join at the end and run from the next frame.
     auto& l = lists_[list];
     for (size_t i = 0, n = l.size(); i < n; ++i) {
@@ -137,9 +138,21 @@ void Registry::RunList(int list, void (Component::*callback)()) {
         }
         if (i + kPrefetchAhead < n)
             if (const Component* ahead = l[i + kPrefetchAhead]) ahead->gameObject().transform().Prefetch();
-        if (Component* c = l[i]) (c->*callback)();
+        if (Component* c = l[i]) (c->*Callback)();
     }
     CompactList(list);
+}
+
+void Registry::RunUpdate() {
+    RunList<&Component::Update>(0);
+}
+
+void Registry::RunLateUpdate() {
+    RunList<&Component::LateUpdate>(1);
+}
+
+void Registry::RunFixedUpdate() {
+    RunList<&Component::FixedUpdate>(2);
 }
 
 void Registry::RunStarts() {

@@ -37,9 +37,9 @@ public:
     void ProcessDestroys();
 
     void RunStarts();
-    void RunUpdate() { RunList(0, &Component::Update); }
-    void RunLateUpdate() { RunList(1, &Component::LateUpdate); }
-    void RunFixedUpdate() { RunList(2, &Component::FixedUpdate); }
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunFixedUpdate();
     size_t ListSize(int list) const { return lists_[list].size(); }
 
     template <class T>
@@ -63,7 +63,9 @@ private:
     void Disable(Component& c);
     void AddToLists(Component& c);
     void RemoveFromLists(Component& c);
-    void RunList(int list, void (Component::*callback)());
+    // The callback is a template argument, so each walk makes a plain virtual call.
+    template <void (Component::*Callback)()>
+    void RunList(int list);
     void CompactList(int list);
     void Release(Component& c);
     static bool Usable(const Component& c, bool includeInactive);
