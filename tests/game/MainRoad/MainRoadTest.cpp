@@ -20,6 +20,7 @@
 #include "game/combat/GoblinSpawner.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/Spawner.h"
+#include "game/combat/TargetSystem.h"
 #include "game/config/MaterialSO.h"
 #include "game/config/RequestKingSO.h"
 #include "game/core/DATA.h"
@@ -176,6 +177,8 @@ TEST(MainRoad, EnemiesAndGoblins) {
     auto* health = road.Player().GetComponent<HealthSystem>();
     Spawner& spawner = *Spawner::instance;
     spawner.multiplerChance = 0;  // one enemy per wave: the hit and the kill are that one's
+    // As if guards had just been called: none comes for the nodes passed on the way.
+    road.Player().GetComponent<TargetSystem>()->waitSpawn = true;
 
     // Out past the field, where no node stands, the countdown sends a stone enemy 4 units beyond.
     const eng::Vector3 outside{0, 0, -24};

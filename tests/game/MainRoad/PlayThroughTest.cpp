@@ -15,7 +15,7 @@ using eng::testing::Driver;
 namespace {
 
 // Game time a level may take before the play-through calls it stalled. The third world's last
-// requests ask for some 500 ingots: with enemies about, a level there takes up to about 5000 s.
+// requests ask for some 500 ingots: mining for them, a level there takes up to about 5100 s.
 constexpr float kMaxSecondsPerLevel = 10000;
 
 bool InScene(const std::string& name) {
