@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 // One member of the base camp's crew and where it is in its work cycle.
 struct Worker {
@@ -15,4 +16,5 @@ struct Worker {
     float cooldown = 0;
     float speed = 0;
     eng::Ref<eng::GameObject> target;  // the claimed product
+    eng::Tween walk;                   // the walk under way; a new one replaces it, not the scale-in
 };

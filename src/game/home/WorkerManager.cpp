@@ -97,7 +97,8 @@ void WorkerManager::CreateWorker() {
                                        .duration = durationWorker,
                                        .cooldown = cooldownWorker,
                                        .speed = speedWorker,
-                                       .target = nullptr});
+                                       .target = nullptr,
+                                       .walk = {}});
     }
 }
 
@@ -128,7 +129,7 @@ void WorkerManager::Work(Worker& worker) {
     worker.duration -= eng::Time::deltaTime;
     if (TakenByOthers(worker)) {
         // The player or a goblin got there first: the walk ends as if it had arrived.
-        eng::Tweens::Kill(worker.workerGb->transform());
+        worker.walk.Kill();
         worker.target = nullptr;
         worker.onPick = false;
         worker.onJobDone = true;
@@ -169,16 +170,17 @@ void WorkerManager::WalkToProduct(Worker& worker) {
     const eng::Vector3 goal = worker.target->transform().position();
     Face(body, goal);
     SetMove(worker, true);
-    eng::Tweens::Kill(body);
-    eng::Tween::Move(body, goal, eng::Distance(body.position(), goal) / std::max(worker.speed, kSlowest))
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([self = eng::Ref<WorkerManager>(this), who = worker.workerGb] {
-            Worker* arrived = self && who ? self->FindWorker(*who) : nullptr;
-            if (!arrived) return;
-            arrived->target = nullptr;
-            arrived->onPick = false;
-            arrived->onJobDone = true;
-        });
+    worker.walk.Kill();
+    worker.walk =
+        eng::Tween::Move(body, goal, eng::Distance(body.position(), goal) / std::max(worker.speed, kSlowest))
+            .SetEase(eng::Ease::Linear)
+            .OnComplete([self = eng::Ref<WorkerManager>(this), who = worker.workerGb] {
+                Worker* arrived = self && who ? self->FindWorker(*who) : nullptr;
+                if (!arrived) return;
+                arrived->target = nullptr;
+                arrived->onPick = false;
+                arrived->onJobDone = true;
+            });
 }
 
 void WorkerManager::RandomWalk(Worker& worker) {
@@ -188,13 +190,14 @@ void WorkerManager::RandomWalk(Worker& worker) {
                                   : Flat(HomeSpot());
     Face(body, spot);
     SetMove(worker, true);
-    eng::Tweens::Kill(body);
-    eng::Tween::Move(body, spot, eng::Distance(body.position(), spot) / std::max(worker.speed, kSlowest))
-        .SetEase(eng::Ease::Linear)
-        .OnComplete([self = eng::Ref<WorkerManager>(this), who = worker.workerGb] {
-            if (Worker* arrived = self && who ? self->FindWorker(*who) : nullptr)
-                arrived->onRandomWalk = false;
-        });
+    worker.walk.Kill();
+    worker.walk =
+        eng::Tween::Move(body, spot, eng::Distance(body.position(), spot) / std::max(worker.speed, kSlowest))
+            .SetEase(eng::Ease::Linear)
+            .OnComplete([self = eng::Ref<WorkerManager>(this), who = worker.workerGb] {
+                if (Worker* arrived = self && who ? self->FindWorker(*who) : nullptr)
+                    arrived->onRandomWalk = false;
+            });
 }
 
 void WorkerManager::GoHome(Worker& worker) {
