@@ -5,6 +5,7 @@
 namespace eng {
 class Collider;
 }
+class MaterialBase;
 
 // The trigger of a hit: whatever enters it during its short life is hit once per entry.
 class Hitbox : public eng::Component {
@@ -19,4 +20,8 @@ public:
 
     // Doubles `tempDamage` and heals the owner's health by the sheet's lifesteal of it.
     void beserk(eng::GameObject& enemy);
+
+private:
+    // A worker's pick takes only nodes of its material; the player's, only while not fighting.
+    void PickNode(MaterialBase& node);
 };

@@ -24,6 +24,7 @@
 #include "game/home/BagSystem.h"
 #include "game/home/DropMovement.h"
 #include "game/home/MaterialScript/OlahBahanManager.h"
+#include "game/home/WorkerManager.h"
 
 namespace {
 
@@ -338,9 +339,19 @@ eng::Task BaseCampManager::UpgradeBaseCamp(const BaseCampUpgrade& upgrade) {
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshCurrency();
     record.capacityHasilOlah = upgrade.maxHasilOlah;
     record.levelBaseCamp += 1;
-    if (upgrade.upgradeType == UpgradeType::AddQueueForge) {
-        record.forgeMultiplier += 1;
-        if (OlahBahanManager::Instance) OlahBahanManager::Instance->Init();
+    switch (upgrade.upgradeType) {
+        case UpgradeType::AddQueueForge:
+            record.forgeMultiplier += 1;
+            if (OlahBahanManager::Instance) OlahBahanManager::Instance->Init();
+            break;
+        case UpgradeType::AddWorker:
+        case UpgradeType::DecreaseCDWorker:
+        case UpgradeType::IncreaseDurationWorker:
+        case UpgradeType::IncreaseSpeedWorker:
+            if (WorkerManager::instance) WorkerManager::instance->SetTimer();
+            break;
+        case UpgradeType::IncreaseMaxHasilOlah:
+            break;
     }
     DATA::d->SaveData();
     PanelBaseCamp(false);

@@ -13,8 +13,9 @@
 #include "game/scenes/ForgePrefab.h"
 #include "game/scenes/ForgeSlotPrefab.h"
 #include "game/scenes/GameOverCanvasPrefab.h"
-#include "game/scenes/GoblinPrefab.h"
 #include "game/scenes/GatePrefab.h"
+#include "game/scenes/GoblinPrefab.h"
+#include "game/scenes/HelperPrefabs.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
@@ -70,4 +71,5 @@ void GameScenes::RegisterAll() {
     AmbiencePrefabs::Register();
     TolvanePrefabs::Register();
     WayHomePrefab::Register();
+    HelperPrefabs::Register();
 }

@@ -15,6 +15,7 @@
 #include "game/scenes/EnemyWorld.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
+#include "game/scenes/HelperWorld.h"
 #include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 #include "game/scenes/WayHomePrefab.h"
@@ -61,6 +62,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     MaterialFieldBuilder::Build(scene, world, field);
     GatePrefab::Place(world, canvas, field);
     EnemyWorld::Build(scene, ground, camp, forge);
+    HelperWorld::Place(scene, world, canvas);
     eng::GameObject* player = eng::GameObject::FindWithTag("Player");
     AmbiencePrefabs::Place(scene, player);
     WayHomePrefab::Place(scene, player);

@@ -8,6 +8,7 @@ void WorldSlider::LateUpdate() {
     auto* slider = GetComponent<eng::Slider>();
     auto* bar = GetComponent<eng::HealthBar>();
     if (!slider || !bar) return;
-    bar->Set(slider->value(), slider->minValue(), slider->maxValue(), true);
+    bar->Set(slider->value(), slider->minValue(), slider->maxValue(),
+             !hideAtMinimum || slider->value() > slider->minValue());
     if (slider->fillImage) bar->fillColor = slider->fillImage->color;
 }
