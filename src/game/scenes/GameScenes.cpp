@@ -6,6 +6,7 @@
 #include "game/scenes/BaseCampPanelPrefab.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
+#include "game/scenes/DreamPrefabs.h"
 #include "game/scenes/DroppedBagPrefab.h"
 #include "game/scenes/EnemyAttackPrefabs.h"
 #include "game/scenes/EnemyPrefabs.h"
@@ -13,8 +14,8 @@
 #include "game/scenes/ForgePrefab.h"
 #include "game/scenes/ForgeSlotPrefab.h"
 #include "game/scenes/GameOverCanvasPrefab.h"
-#include "game/scenes/GoblinPrefab.h"
 #include "game/scenes/GatePrefab.h"
+#include "game/scenes/GoblinPrefab.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
@@ -70,4 +71,5 @@ void GameScenes::RegisterAll() {
     AmbiencePrefabs::Register();
     TolvanePrefabs::Register();
     WayHomePrefab::Register();
+    DreamPrefabs::Register();
 }
