@@ -6,13 +6,16 @@
 #include "SoundPlayer.h"
 #include "engine/assets/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Text.h"
 #include "game/combat/HealthSystem.h"
+#include "game/combat/RES.h"
 #include "game/core/DATA.h"
+#include "game/dream/LastStand.h"
 #include "game/dream/LevelManager.h"
 #include "game/dream/RewardManager.h"
 
@@ -114,4 +117,43 @@ TEST(DreamRun, HomeToVictoryAndBack) {
     EXPECT_EQ(saved["isDead"], false);
     EXPECT_EQ(saved["currency"]["coin"], coins + paid);
     EXPECT_EQ(saved["lifetimeStats"]["killEnemiesCount"], kills + killed);
+}
+
+TEST(DreamRun, FallsEndHomeWithAndWithoutARevive) {
+    for (bool revive : {true, false}) {
+        SCOPED_TRACE(revive ? "with a revive" : "without");
+        Driver driver;
+        StartHome(driver, R"({"level":3,"currentScene":"MainWithUI","playerWorld":1,"playerMap":0})");
+        if (!revive) RES::PlayerData()->lastStand = 0;
+        DreamPlayer player(driver);
+        EnterLevel(driver, player);
+        PlayOpening(player);
+        ASSERT_FALSE(SavedRecord()["mySkills"].empty());
+        auto& health = *DreamPlayer::Player()->GetComponent<HealthSystem>();
+        auto* title = driver.Find("Canvas/GameOver/panel/txtTitle")->GetComponent<eng::Text>();
+        health.TakeDamage(health.health + 1000);
+        driver.Advance(0.3f);
+        if (revive) {
+            ASSERT_TRUE(LastStand::instance->IsOpen());
+            ASSERT_TRUE(driver.PressButton("Canvas/LastStand/Box/BtnRevive"));
+            driver.Advance(0.3f);
+            ASSERT_TRUE(player.PlayerAlive());
+            EXPECT_EQ(health.health, eng::Mathf::RoundToInt(0.5f * static_cast<float>(health.maxHealth)));
+            health.TakeDamage(health.health + 1000);
+            driver.Advance(0.3f);
+        }
+        EXPECT_FALSE(LastStand::instance->IsOpen());
+        ASSERT_EQ(title->text, "DEFEATED!");
+        EXPECT_EQ(SavedRecord()["isDead"], true);
+        ASSERT_TRUE(driver.PressButton("Canvas/GameOver/panel/BtnHome"));
+        driver.Step(3);
+        ASSERT_EQ(ActiveScene(), "MainWithUI");
+        const eng::Json saved = SavedRecord();
+        EXPECT_EQ(saved["currentScene"], "MainWithUI");
+        EXPECT_EQ(saved["isDead"], false);
+        EXPECT_EQ(saved["rewardChosen"], 9);
+        EXPECT_TRUE(saved["mySkills"].empty());
+        driver.Advance(1.1f);
+        EXPECT_TRUE(driver.Find("Areas")->activeSelf()) << "the fallen player wakes in the real home";
+    }
 }
