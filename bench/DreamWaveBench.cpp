@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
 #include "BenchDriver.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
+#include "game/combat/EnemyAgent.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/Spawner.h"
 #include "game/core/DATA.h"
@@ -41,6 +44,8 @@ void BM_DreamWave(benchmark::State& state) {
         const std::string& prefab = level->enemyPrefabs[static_cast<size_t>(i) % level->enemyPrefabs.size()];
         eng::GameObject* enemy = eng::Instantiate(prefab, at);
         if (!enemy) return state.SkipWithError("an enemy template did not build");
+        if (auto* brain = enemy->GetComponent<EnemyAgent>())
+            brain->waitTime = std::numeric_limits<float>::infinity();
         Spawner::instance->EnemySpawned.emplace_back(enemy);
     }
     driver.Step();  // their health is set when they start
@@ -49,8 +54,13 @@ void BM_DreamWave(benchmark::State& state) {
             health->maxHealth = health->health = kUnbreakable;
     driver.Advance(2);  // they have closed in and the blows are falling
 
-    for (auto _ : state) driver.Step(1, 1.0f / 30.0f);
+    for (auto _ : state) driver.Step();
     state.counters["enemies"] = static_cast<double>(level->LiveEnemies());
+    const eng::Vector3 heroAt = level->currentPlayer->transform().position();
+    state.counters["close"] =
+        static_cast<double>(std::ranges::count_if(Spawner::instance->EnemySpawned, [&](const auto& enemy) {
+            return enemy && eng::Distance(enemy->transform().position(), heroAt) < 3;
+        }));
     state.counters["budget_ms"] = kBudgetMilliseconds;
 }
 BENCHMARK(BM_DreamWave)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -146,6 +146,7 @@ void LevelManager::Start() {
 
 eng::Task LevelManager::CheckRepeatedly() {
     while (true) {
+        CatchFall();
         CheckEnemy();
         co_await eng::WaitForSeconds(kCheckSeconds);
     }
@@ -466,11 +467,7 @@ void LevelManager::SpawnPlayer() {
     eng::Vector3 at = point->position();
     at.y = kSpawnHeight;
     if (currentPlayer) {
-        if (auto* body = currentPlayer->GetComponent<eng::Rigidbody>()) {
-            body->SetPosition(at);
-            body->SetVelocity(eng::Vector3(0));
-        }
-        currentPlayer->transform().SetPosition(at);
+        PlacePlayer(at);
     } else if (eng::GameObject* created = eng::Instantiate(PlayerCharacter, at)) {
         created->SetName("Player");
         created->transform().SetLocalScale(eng::Vector3(1));
@@ -487,6 +484,24 @@ void LevelManager::SpawnPlayer() {
             if (self) self->ShowGameover(false);
         });
     }
+}
+
+void LevelManager::PlacePlayer(eng::Vector3 at) {
+    if (auto* body = currentPlayer->GetComponent<eng::Rigidbody>()) {
+        body->SetPosition(at);
+        body->SetVelocity(eng::Vector3(0));
+    }
+    currentPlayer->transform().SetPosition(at);
+}
+
+void LevelManager::CatchFall() {
+    if (!currentPlayer || currentPlayer->transform().position().y > kFallenHeight) return;
+    eng::Transform* point = currentMaps ? currentMaps->transform().Find("SpawnPoint") : nullptr;
+    if (!point) return;
+    eng::Log::Warning("LevelManager: the player fell off the map; back to its SpawnPoint");
+    eng::Vector3 at = point->position();
+    at.y = kSpawnHeight;
+    PlacePlayer(at);
 }
 
 eng::Task LevelManager::AnimatePlayerSpawn() {

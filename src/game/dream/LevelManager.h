@@ -33,6 +33,7 @@ public:
     static constexpr float kBossScale = 1.3f;
     static constexpr int kPasses = 9;
     static constexpr int kGirlCamPriority = 15;
+    static constexpr float kFallenHeight = -10;  // below this the player is off the map
 
     std::string PlayerCharacter;  // prefab
     eng::Ref<eng::Text> levelIndicator;
@@ -115,6 +116,9 @@ private:
     // The map set of the record's dream map, or the nearest authored one.
     void LoadMapSet();
     void ShowDice();
+    void PlacePlayer(eng::Vector3 at);
+    // A player shoved off the map (over a wall) stands on its SpawnPoint again.
+    void CatchFall();
     void SetGates(float localHeight, float seconds);
     // A map whose last wave is dead: the gates rise on the first map, a reward pickup appears on
     // later ones and the boss's fall ends the run.

@@ -41,6 +41,8 @@ using namespace WorldParts;
 const eng::Vector3 kEye{-10, 14, -10};
 constexpr eng::Color kHintColor{1, 0.9f, 0.4f, 0.5f};
 constexpr eng::Color kArrowColor{1, 0.85f, 0.2f, 1};
+constexpr float kWallHeight = 3;
+constexpr float kWallThickness = 1;
 
 eng::VirtualCamera& Camera(eng::Scene& scene, const char* name, int priority) {
     auto& object = scene.Create(name);
@@ -64,12 +66,31 @@ void Cameras(eng::Scene& scene, Nimbrel::LevelManager& level) {
     level.GirlCam = girl;
 }
 
+// Unseen walls just beyond the floor's edges: a player shoved by a crowd never falls off the map.
+void Walls(eng::GameObject& root, float size) {
+    const float out = (size + kWallThickness) / 2;
+    const float length = size + 2 * kWallThickness;
+    struct Side {
+        const char* name;
+        eng::Vector3 at, extent;
+    };
+    const Side sides[] = {
+        {"WallNorth", {0, kWallHeight / 2, out}, {length, kWallHeight, kWallThickness}},
+        {"WallSouth", {0, kWallHeight / 2, -out}, {length, kWallHeight, kWallThickness}},
+        {"WallEast", {out, kWallHeight / 2, 0}, {kWallThickness, kWallHeight, length}},
+        {"WallWest", {-out, kWallHeight / 2, 0}, {kWallThickness, kWallHeight, length}},
+    };
+    for (const Side& side : sides)
+        Child(root, side.name, side.at).AddComponent<eng::BoxCollider>().size = side.extent;
+}
+
 eng::GameObject& BuildLayout(eng::Scene& scene, const std::string& path, const MapLayout& layout) {
     auto& root = scene.Create("Map " + path.substr(path.find_last_of('/') + 1));
     root.transform().SetPosition(layout.origin);
     auto& ground = Shape(root, "Ground", "plane", layout.color, {0, 0, 0}, {layout.size, 1, layout.size});
     ground.AddComponent<eng::BoxCollider>().center = {0, -0.5f, 0};
     ground.AddComponent<eng::NavMeshSource>();
+    Walls(root, layout.size);
     Child(root, "SpawnPoint", layout.spawnPoint);
     auto& spawns = Child(root, "EnemySpawns");
     for (size_t i = 0; i < layout.enemySpawns.size(); ++i)

@@ -157,3 +157,24 @@ TEST(DreamRun, FallsEndHomeWithAndWithoutARevive) {
         EXPECT_TRUE(driver.Find("Areas")->activeSelf()) << "the fallen player wakes in the real home";
     }
 }
+
+TEST(DreamRun, APlayerRunningAtTheEdgeStaysOnTheMap) {
+    Driver driver;
+    StartHome(driver, R"({"level":3,"currentScene":"MainWithUI","playerWorld":1,"playerMap":0})");
+    DreamPlayer player(driver);
+    EnterLevel(driver, player);
+    PlayOpening(player);
+    eng::Transform* ground = LevelManager::Instance->currentMaps->transform().Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    GameObject* floor = &ground->gameObject();
+    const Vector3 centre = floor->transform().position();
+    const float half = floor->transform().localScale().x / 2;
+    for (const Vector3 away : {Vector3(-1, 0, 0), Vector3(1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)}) {
+        EXPECT_FALSE(player.WalkTo(centre + away * (half + 10), 0.3f, 6));
+        const Vector3 at = player.Here();
+        EXPECT_LE(std::abs(at.x - centre.x), half) << "x " << at.x;
+        EXPECT_LE(std::abs(at.z - centre.z), half) << "z " << at.z;
+        EXPECT_GT(at.y, -0.5f);
+    }
+    EXPECT_FALSE(driver.LogContains("fell off the map")) << "the walls held the player";
+}

@@ -9,6 +9,7 @@
 #include "DreamScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -364,4 +365,18 @@ TEST(LevelFlow, AGateLeadsToTheNextMapWithItsWavesFromZero) {
     EXPECT_LT(std::hypot(at.x - spawn.x, at.z - spawn.z), 0.01f) << "the player stands on the new SpawnPoint";
     level.NextMap();
     EXPECT_EQ(level.currentMapCount, 1) << "a second gate in the same frame starts no second level";
+}
+
+TEST(LevelFlow, APlayerOffTheMapStandsOnItsSpawnPointAgain) {
+    Driver driver;
+    StartScene(driver, kSave, "LevelScene");
+    LevelManager& level = Level();
+    const eng::Vector3 spawn = level.currentMaps->transform().Find("SpawnPoint")->position();
+    level.currentPlayer->transform().SetPosition(spawn + eng::Vector3(30, -12, 0));
+    level.currentPlayer->GetComponent<eng::Rigidbody>()->SetPosition(spawn + eng::Vector3(30, -12, 0));
+    driver.Advance(0.25f);
+    const eng::Vector3 at = level.currentPlayer->transform().position();
+    EXPECT_LT(std::hypot(at.x - spawn.x, at.z - spawn.z), 0.01f);
+    EXPECT_GT(at.y, -1);
+    EXPECT_TRUE(driver.LogContains("LevelManager: the player fell off the map; back to its SpawnPoint"));
 }
