@@ -24,6 +24,7 @@
 #include "game/combat/Shield.h"
 #include "game/combat/Spawner.h"
 #include "game/core/DATA.h"
+#include "game/core/IconManager.h"
 #include "game/dream/Arrow.h"
 #include "game/dream/Hint.h"
 #include "game/dream/LevelManager.h"
@@ -154,6 +155,12 @@ void DreamLevelScene::Build(eng::Scene& scene) {
     sun.transform().SetEulerAngles({50, -30, 0});
     sun.AddComponent<eng::Light>();
     eng::RenderSettings::ambientLight = eng::Color::White();
+
+    auto& icons = scene.Create("IconManager").AddComponent<IconManager>();
+    icons.darkness = "darkness";
+    icons.keys = "keys";
+    icons.goldSoul = "goldSoul";
+    icons.heart = "heart";
 
     auto& manager = scene.Create("LevelManager");
     auto& level = manager.AddComponent<Nimbrel::LevelManager>();

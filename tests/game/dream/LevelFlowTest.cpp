@@ -12,9 +12,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/RES.h"
 #include "game/combat/Spawner.h"
+#include "game/core/CurrencyUI.h"
 #include "game/core/DATA.h"
 #include "game/dream/ExitGate.h"
 #include "game/dream/LastStand.h"
@@ -379,4 +381,12 @@ TEST(LevelFlow, APlayerOffTheMapStandsOnItsSpawnPointAgain) {
     EXPECT_LT(std::hypot(at.x - spawn.x, at.z - spawn.z), 0.01f);
     EXPECT_GT(at.y, -1);
     EXPECT_TRUE(driver.LogContains("LevelManager: the player fell off the map; back to its SpawnPoint"));
+}
+
+TEST(LevelFlow, TheLevelHudShowsThePurseIcons) {
+    Driver driver;
+    StartScene(driver, kSave, "LevelScene");
+    ASSERT_TRUE(CurrencyUI::currencyUI);
+    EXPECT_EQ(CurrencyUI::currencyUI->darkness->sprite, "darkness");
+    EXPECT_EQ(CurrencyUI::currencyUI->keys->sprite, "keys");
 }
