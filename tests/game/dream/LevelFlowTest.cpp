@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "DreamScene.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/EnemyAgent.h"
 #include "game/combat/RES.h"
 #include "game/combat/Spawner.h"
 #include "game/core/CurrencyUI.h"
@@ -389,4 +394,76 @@ TEST(LevelFlow, TheLevelHudShowsThePurseIcons) {
     ASSERT_TRUE(CurrencyUI::currencyUI);
     EXPECT_EQ(CurrencyUI::currencyUI->darkness->sprite, "darkness");
     EXPECT_EQ(CurrencyUI::currencyUI->keys->sprite, "keys");
+}
+
+TEST(LevelFlow, OneBakeCoversEveryMapLayout) {
+    Driver driver;
+    StartScene(driver, kSave, "LevelScene");
+    EXPECT_EQ(eng::FindObjectsOfType<eng::NavMeshSurface>(true).size(), 1u);
+    ASSERT_EQ(Level().layouts.size(), 3u);
+    for (const auto& layout : Level().layouts) {
+        std::vector<eng::Transform*> points = layout->transform().Find("EnemySpawns")->children();
+        points.push_back(layout->transform().Find("SpawnPoint"));
+        for (eng::Transform* point : points) {
+            eng::NavMeshHit hit;
+            EXPECT_TRUE(eng::NavMesh::SamplePosition(point->position(), hit, 0.5f))
+                << layout->name() << "/" << point->gameObject().name();
+        }
+    }
+}
+
+TEST(LevelFlow, TheOpeningLeavesTheFirstRewardAndTheGirlsSecondBoxStartsTheFirstWave) {
+    Driver driver;
+    StartScene(driver, kSave, "LevelScene");
+    LevelManager& level = Level();
+    eng::Transform& girl = *level.currentMaps->transform().Find("GirlPoint");
+    const eng::Vector3 girlAt = girl.position();
+    driver.Advance(0.3f);
+    EXPECT_EQ(level.GirlCam->priority, LevelManager::kGirlCamPriority);
+    EXPECT_EQ(level.GirlCam->follow.get(), &girl.gameObject());
+    driver.Advance(2.5f);
+    GameObject* reward = GameObject::Find("Reward/FirstReward(Clone)");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_NEAR(reward->transform().position().x, girlAt.x, 1e-4f);
+    EXPECT_FLOAT_EQ(reward->transform().localPosition().y, 1);
+    driver.Advance(0.6f);
+    EXPECT_GT(girl.position().x, girlAt.x) << "she walks away";
+    EXPECT_EQ(level.GirlCam->follow.get(), nullptr);
+    ASSERT_TRUE(driver.Find("Canvas/DialogGirl1")->activeSelf());
+    EXPECT_FALSE(RES::InputChannel()->IsActive);
+    ASSERT_TRUE(driver.PressButton("Canvas/DialogGirl1/BtnNext"));
+    ASSERT_TRUE(driver.PressButton("Canvas/DialogGirl1/BtnNext"));
+    EXPECT_EQ(level.GirlCam->priority, 0);
+    driver.Step(2);
+    ASSERT_TRUE(driver.Find("Canvas/DialogGirl2")->activeSelf());
+    EXPECT_EQ(level.LiveEnemies(), 0) << "no wave before the girl has spoken";
+    ASSERT_TRUE(driver.PressButton("Canvas/DialogGirl2/BtnNext"));
+    EXPECT_EQ(level.LiveEnemies(), 1);
+    for (GameObject* gate : GameObject::FindGameObjectsWithTag("ExitGate"))
+        EXPECT_FLOAT_EQ(gate->transform().localPosition().y, LevelManager::kSunkGateHeight);
+    driver.Advance(0.3f);
+    EXPECT_TRUE(RES::InputChannel()->IsActive);
+    EXPECT_EQ(SavedRecord()["currentScene"], "MainWithUI") << "the level never records itself";
+}
+
+TEST(LevelFlow, TheNextWaveStartsOnceTheLastEnemyFalls) {
+    Driver driver;
+    StartScene(driver, kSave, "LevelScene");
+    LevelManager& level = Level();
+    level.designedWave = 3;
+    level.currentWave = 1;
+    level.StartTask(level.SummonEnemy());
+    driver.Advance(1.3f);
+    ASSERT_EQ(level.currentWave, 2);
+    std::vector<EnemyAgent*> wave;
+    for (const auto& enemy : Spawner::instance->EnemySpawned)
+        wave.push_back(enemy->GetComponent<EnemyAgent>());
+    ASSERT_EQ(wave.size(), 3u);
+    for (size_t i = 0; i + 1 < wave.size(); ++i) wave[i]->TakeDamage(1 << 20, false);
+    driver.Advance(0.5f);
+    EXPECT_FALSE(level.isSummoning) << "one enemy of the wave still stands";
+    EXPECT_EQ(level.LiveEnemies(), 1);
+    wave.back()->TakeDamage(1 << 20, false);
+    driver.Advance(0.25f);
+    EXPECT_TRUE(level.isSummoning) << "the next wave is under way";
 }
