@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/DATA.h"
 #include "game/dream/LastStand.h"
 #include "game/dream/LevelManager.h"
 #include "game/dream/LevelStarter.h"
@@ -92,8 +93,15 @@ void BuildRevive(eng::GameObject& canvas, Nimbrel::LevelManager& level) {
     Label(box, "txtTitle", kTop, {0, -30}, {420, 60}, 36, "LAST STAND");
     OnClick(TextButton(box, "BtnRevive", kBottom, {-110, 30}, {180, 60}, "Revive"),
             Call(offer, &LastStand::Revive));
+    // Leaving the offer gives the run up: it counts as a fall, and the home lays the player down.
     OnClick(TextButton(box, "BtnHome", kBottom, {110, 30}, {180, 60}, "Home"),
-            Call(level, &Nimbrel::LevelManager::GoHome));
+            [handle = eng::Ref<Nimbrel::LevelManager>(&level)] {
+                if (DATA::d) {
+                    DATA::d->playerData.isDead = true;
+                    DATA::d->SaveData();
+                }
+                if (handle) handle->GoHome();
+            });
 }
 
 void BuildDice(eng::GameObject& canvas, Nimbrel::LevelManager& level) {

@@ -26,6 +26,7 @@
 #include "game/dream/ExitGate.h"
 #include "game/dream/LastStand.h"
 #include "game/dream/LevelManager.h"
+#include "game/dream/UIManager.h"
 
 using eng::GameObject;
 using eng::testing::Driver;
@@ -326,6 +327,8 @@ TEST(LevelFlow, TheEndPanelShowsVictoryDefeatOrTheReviveOffer) {
         ASSERT_TRUE(driver.PressButton(c.home));
         driver.Step(2);
         EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), "MainWithUI");
+        EXPECT_EQ(Nimbrel::UIManager::Instance->transition, !c.isWin) << "a fall wakes in the real home";
+        EXPECT_EQ(SavedRecord()["isDead"], false);
     }
 }
 
