@@ -6,6 +6,7 @@
 #include "game/scenes/BaseCampPanelPrefab.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
+#include "game/scenes/DreamPrefabs.h"
 #include "game/scenes/DroppedBagPrefab.h"
 #include "game/scenes/EnemyAttackPrefabs.h"
 #include "game/scenes/EnemyPrefabs.h"
@@ -72,4 +73,5 @@ void GameScenes::RegisterAll() {
     TolvanePrefabs::Register();
     WayHomePrefab::Register();
     HelperPrefabs::Register();
+    DreamPrefabs::Register();
 }

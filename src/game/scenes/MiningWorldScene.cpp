@@ -12,6 +12,7 @@
 #include "game/core/AreaChecker.h"
 #include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPrefab.h"
+#include "game/scenes/DreamHomeBuilder.h"
 #include "game/scenes/EnemyWorld.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
@@ -30,6 +31,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
         joystick->SetName("UIJoystick");
     eng::GameObject* hud = eng::Instantiate("HUD", &canvas.transform());
     if (hud) hud->SetName("HUD");
+    if (hud) DreamHomeBuilder::PlaceHomeButton(*hud);
     if (eng::GameObject* board = eng::Instantiate("Request Board", &canvas.transform()))
         board->SetName("RequestBoard");
     if (hud) WeaponMenuPrefab::Place(canvas, *hud);
