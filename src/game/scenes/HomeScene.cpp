@@ -13,6 +13,7 @@
 #include "game/core/IconManager.h"
 #include "game/scenes/HomeAreasBuilder.h"
 #include "game/scenes/IsometricCamera.h"
+#include "game/scenes/MetaPanelsBuilder.h"
 
 void HomeScene::Build(eng::Scene& scene) {
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
@@ -43,5 +44,6 @@ void HomeScene::Build(eng::Scene& scene) {
     canvas.AddComponent<eng::Canvas>();
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
+    MetaPanelsBuilder::PlaceHome(canvas);
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

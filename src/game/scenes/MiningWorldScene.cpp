@@ -17,6 +17,7 @@
 #include "game/scenes/GatePrefab.h"
 #include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MaterialFieldBuilder.h"
+#include "game/scenes/MetaPanelsBuilder.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
@@ -32,6 +33,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     if (eng::GameObject* board = eng::Instantiate("Request Board", &canvas.transform()))
         board->SetName("RequestBoard");
     if (hud) WeaponMenuPrefab::Place(canvas, *hud);
+    if (hud) MetaPanelsBuilder::PlaceMining(canvas, *hud);
     GameplayHubBuilder::Build(scene, canvas);
 
     IsometricCamera::Build(scene);

@@ -28,15 +28,17 @@ constexpr float kPush = 60;
 
 struct Area {
     const char* name;
-    const char* line;  // what its zone says when it acts
+    const char* line;             // what its zone says when it acts
+    const char* close = nullptr;  // the close button of the panel it opens, if any
 };
 constexpr Area kAreas[] = {
     {"RelicArea", "Relics: the relic panel is not built yet"},
     {"WeaponArea", "Weapons: the weapon panel is not built yet"},
     {"WakeArea", "Wake up: the wake-up panel is not built yet"},
-    {"TraderArea", "Trader: the daily trader is not built yet"},
-    {"AchievementArea", "Achievements: the achievements panel is not built yet"},
-    {"TalentArea", "Talents: the talent shop is not built yet"},
+    {"TraderArea", "Trader: the daily trader opens", "Canvas/TraderPanel/Window/btnClose"},
+    {"AchievementArea", "Achievements: the achievements panel opens",
+     "Canvas/AchievementPanel/Window/btnClose"},
+    {"TalentArea", "Talents: the talent shop opens", "Canvas/ShopPanel/Window/btnClose"},
     {"DevArea", "Developer room: the developer room is not built yet"},
 };
 
@@ -116,6 +118,11 @@ TEST(HomeScene, StandingInAnAreaRunsItsActionOnceAndLeavingResetsIt) {
         EXPECT_EQ(LogLinesWith(driver, area.line), 1) << area.name;
         driver.Advance(4);
         EXPECT_EQ(LogLinesWith(driver, area.line), 1) << area.name << ": once per stay";
+        // An open panel takes the touches: it is closed before walking on.
+        if (area.close) {
+            EXPECT_TRUE(driver.PressButton(area.close)) << area.name << " opened its panel";
+            driver.Advance(0.25f);
+        }
         const int resets = LogLinesWith(driver, "Player cancel the action");
         ASSERT_TRUE(WalkTo(driver, {0, 0, 0}, 0.5f)) << area.name;
         driver.Step(2);
