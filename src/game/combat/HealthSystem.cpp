@@ -19,20 +19,12 @@
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
 #include "game/core/CurrencyUI.h"
-#include "game/core/DATA.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/LifetimeCounters.h"
 #include "game/core/SFXManager.h"
-#include "game/core/Saturated.h"
 #include "game/home/BagSystem.h"
 
 namespace {
-
-// The achievements' lifetime counters; they reach the file with the record's next save.
-void Count(int LifetimeStats::*counter, int amount) {
-    if (!DATA::d || amount <= 0) return;
-    int& count = DATA::d->playerData.lifetimeStats.*counter;
-    count = AddSaturated(count, amount);
-}
 
 constexpr float kEffectLifetime = 2;  // seconds
 constexpr int kRespawnMilliseconds = 1000;
@@ -137,8 +129,8 @@ bool HealthSystem::TakeDamage(int damage, bool crit, bool firstDamage) {
         eng::Log::Info(kFeedbackFailed);
     }
     const int lost = std::clamp(damage, 0, std::max(health, 0));
-    if (onPlayer) Count(&LifetimeStats::damageTakenCount, lost);
-    if (gameObject().CompareTag("Enemy")) Count(&LifetimeStats::damageDealtCount, lost);
+    if (onPlayer) LifetimeCounters::Add(&LifetimeStats::damageTakenCount, lost);
+    if (gameObject().CompareTag("Enemy")) LifetimeCounters::Add(&LifetimeStats::damageDealtCount, lost);
     health -= damage;
     UpdateSlider();
     if (health > 0) return false;
@@ -167,10 +159,10 @@ void HealthSystem::Die() {
         mover->canMove = false;
         mover->SetEnabled(false);
     }
-    if (gameObject().CompareTag("Player")) Count(&LifetimeStats::dieCount, 1);
-    if (gameObject().CompareTag("Enemy")) Count(&LifetimeStats::eliminateEnemiesCount, 1);
+    if (gameObject().CompareTag("Player")) LifetimeCounters::Add(&LifetimeStats::dieCount, 1);
+    if (gameObject().CompareTag("Enemy")) LifetimeCounters::Add(&LifetimeStats::eliminateEnemiesCount, 1);
     if (gameObject().CompareTag("Enemy") && gameObject().name() == "Boss") {
-        Count(&LifetimeStats::defeatBossCount, 1);
+        LifetimeCounters::Add(&LifetimeStats::defeatBossCount, 1);
         PayBossReward();
     }
     if (auto* collider = GetComponent<eng::Collider>()) collider->isTrigger = true;

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -24,6 +25,7 @@
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/BagSystem.h"
+#include "game/home/IEscortSoldiers.h"
 #include "game/home/MaterialScript/MaterialController.h"
 #include "game/meta/DreamCurrency.h"
 
@@ -78,9 +80,24 @@ std::string ShopManager::ValueText(const ShopData& talent, int level) {
 
 void ShopManager::Start() {
     if (!shopSOs) shopSOs = eng::Resources::Load<ShopSO>("Talent/Talent");
+    WireMenuButton();
     InitMyShop();
     Init();
     ApplyMoveSpeedAnimation();
+}
+
+// The HUD's button is placed with the first-world tutorial, which locks and reveals it.
+void ShopManager::WireMenuButton() {
+    if (!hud) return;
+    auto* button = ChildComponent<eng::Button>(*hud, "ShopMenuButton");
+    if (!button) {
+        eng::Log::Info("ShopManager: the HUD has no ShopMenuButton; the shop opens from no button");
+        return;
+    }
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self = eng::Ref<ShopManager>(this)] {
+        if (self) self->OpenShop(true);
+    });
 }
 
 void ShopManager::OpenShop(bool isOpen) {
@@ -205,9 +222,11 @@ void ShopManager::ApplyToPlayer(const ShopData& talent) const {
     eng::GameObject* player = Player();
     switch (talent.typeTalent) {
         case ShopData::TypeTalent::soldier:
-            // The escort soldiers read their number from the talent level when they spawn.
-            eng::Log::Info("ShopManager: no escort soldiers in this scene; '" + talent.nama +
-                           "' takes effect when they spawn");
+            if (auto* soldiers = eng::FindObjectOfType<IEscortSoldiers>())
+                soldiers->Inisiasi();
+            else
+                eng::Log::Info("ShopManager: no escort soldiers in this scene; '" + talent.nama +
+                               "' takes effect when they spawn");
             break;
         case ShopData::TypeTalent::moveSpeed:
             if (auto* mover = player ? player->GetComponent<TolvaneEngine::TolvaneMover>() : nullptr;

@@ -27,6 +27,7 @@ public:
     std::shared_ptr<ShopSO> shopSOs;  // "Talent/Talent" when the scene sets none
     std::vector<ShopData> shopNonActive;
     std::optional<ShopData> current;
+    eng::Ref<eng::GameObject> hud;  // whose "ShopMenuButton" opens the shop; none in the home
 
     void Start() override;
 
@@ -41,6 +42,7 @@ public:
     static std::string ValueText(const ShopData& talent, int level);
 
 private:
+    void WireMenuButton();
     void BuildCard(const ShopData& talent, int level);
     // The move-speed talent's animation factor, scalingPerLevel x level + 1, set on the model's
     // speed parameter (the same way at start and after each purchase).

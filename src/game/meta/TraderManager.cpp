@@ -172,6 +172,7 @@ void TraderManager::BuyUp(DealRef d1, eng::GameObject& row) {
     if (!deal) return;
     target = &row;
     current = d1;
+    confirming = true;
     if (!Notice::notice) {
         eng::Log::Warning("TraderManager: no notice to confirm the purchase; nothing bought");
         return;
@@ -186,8 +187,9 @@ void TraderManager::BuyUp(DealRef d1, eng::GameObject& row) {
 
 void TraderManager::Buy() {
     DailyBigDeal* deal = current ? Resolve(*current) : nullptr;
-    if (!deal || !DATA::d) return;
-    // A drawn deal sells once; a second confirmation of the same purchase buys nothing more.
+    if (!deal || !DATA::d || !confirming) return;
+    confirming = false;
+    // A drawn deal sells once, even when it is offered again.
     if (current->source == Source::discount && deal->isBuyyed) return;
     PlayerData& record = DATA::d->playerData;
     const DreamCurrency* price = DreamCurrency::Of(deal->typePrice);

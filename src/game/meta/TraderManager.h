@@ -62,6 +62,7 @@ private:
     eng::Task ScrollToCurrent(DealRef ref);
 
     std::vector<std::pair<DealRef, eng::Ref<eng::GameObject>>> rows;
+    bool confirming = false;  // a confirmation is open; its first press buys, a second one nothing
 };
 
 }  // namespace Hollowick

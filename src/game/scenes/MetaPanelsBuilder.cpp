@@ -42,8 +42,10 @@ void MetaPanelsBuilder::PlaceMining(eng::GameObject& canvas, eng::GameObject& hu
 }
 
 void MetaPanelsBuilder::PlaceHome(eng::GameObject& canvas) {
-    if (eng::GameObject* counters = eng::Instantiate("CurrencyUI", &canvas.transform()))
-        counters->SetName("CurrencyUI");
+    // The dream counters the claims and the trader refresh, unless the home has them already.
+    if (!canvas.transform().Find("CurrencyUI"))
+        if (eng::GameObject* counters = eng::Instantiate("CurrencyUI", &canvas.transform()))
+            counters->SetName("CurrencyUI");
     if (eng::GameObject* panel = AchivementPanelPrefab::Place(canvas))
         OpenFromArea("AchievementArea", "Achievements: the achievements panel opens",
                      [achievements = eng::Ref<AchivementManager>(panel->GetComponent<AchivementManager>())] {

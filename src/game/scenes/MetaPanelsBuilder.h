@@ -4,7 +4,7 @@ namespace eng {
 class GameObject;
 }
 
-// The meta-progression panels: in the mining worlds the talent shop with its HUD button and the
+// The meta-progression panels: in the mining worlds the talent shop (opened by the HUD's button) and the
 // quest button; in the home the dream counters, the achievements panel, the trader and the talent
 // shop, each opened by its home area.
 struct MetaPanelsBuilder {

@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/home/CardPulse.h"
 #include "game/meta/ShopManager.h"
 #include "game/scenes/UiWidgets.h"
 
@@ -19,8 +18,6 @@ using namespace UiWidgets;
 constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kCard{0.24f, 0.2f, 0.3f, 1};
-constexpr eng::Color kButton{0.22f, 0.19f, 0.3f, 0.9f};
-constexpr eng::Color kButtonGlow{0.4f, 0.34f, 0.55f, 0.95f};
 constexpr eng::Color kBuy{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kMax{0.55f, 0.5f, 0.25f, 1};
 constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
@@ -68,39 +65,17 @@ void BuildShop(eng::GameObject& root) {
     shop.content = content;
 }
 
-void BuildMenuButton(eng::GameObject& root) {
-    Place(root, kTopLeft, {454, -20}, {84, 84});
-    Picture(root, kButton, "round");
-    root.AddComponent<eng::Button>();
-    root.AddComponent<CardPulse>().pulseColor = kButtonGlow;
-    Overlay(Widget(root, "Icon", kCenter, {0, 4}, {56, 56}), eng::Color::White(), "Talent Damage");
-    auto& badge = Widget(root, "LevelBadge", kBottom, {0, -10}, {64, 24});
-    Overlay(badge, kMax);
-    Label(badge, "txtLevel", kCenter, {0, 0}, {64, 24}, 16, "Talents");
-    auto& lock = Widget(root, "Lock", kCenter, {0, 0}, {36, 36});
-    Overlay(lock, kLock);
-    lock.SetActive(false);
-}
-
 }  // namespace
 
 void ShopPanelPrefab::Register() {
     eng::Prefabs::Register("ShopPanel", BuildShop);
     eng::Prefabs::Register("TalentCard", BuildCard);
-    eng::Prefabs::Register("ShopMenuButton", BuildMenuButton);
 }
 
 eng::GameObject* ShopPanelPrefab::Place(eng::GameObject& canvas, eng::GameObject* hud) {
     eng::GameObject* panel = eng::Instantiate("ShopPanel", &canvas.transform());
     if (!panel) return nullptr;
     panel->SetName("ShopPanel");
-    if (!hud) return panel;
-    eng::GameObject* button = eng::Instantiate("ShopMenuButton", &hud->transform());
-    if (!button) return panel;
-    button->SetName("ShopMenuButton");
-    button->GetComponent<eng::Button>()->onClick.AddListener(
-        [shop = eng::Ref<ShopManager>(panel->GetComponent<ShopManager>())] {
-            if (shop) shop->OpenShop(true);
-        });
+    panel->GetComponent<ShopManager>()->hud = hud;
     return panel;
 }

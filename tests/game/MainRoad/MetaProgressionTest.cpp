@@ -74,11 +74,11 @@ TEST(MetaProgression, TalentQuestAchievementAndTraderSurviveARestart) {
     EXPECT_EQ(road.Record().currency.coin, coinBeforeQuest + 20);
     ASSERT_TRUE(DATA::d->FindProgressionPlayer(1)->isClaim);
 
-    // Coins for a talent, then the Health talent bought through the HUD's shop.
+    // Coins for a talent, then the Health talent bought in the shop.
     road.PlayToLevel(2, 600);
-    ASSERT_TRUE(driver.PressButton("Canvas/HUD/ShopMenuButton"));
-    driver.Advance(0.25f);
     auto* shop = eng::FindObjectOfType<ShopManager>();
+    shop->OpenShop(true);
+    driver.Advance(0.25f);
     const ShopData& health = *shop->shopSOs->FindTalent("Health");
     ASSERT_GE(road.Record().currency.coin, health.costUpgrade);
     const int maxHealthBefore = RES::PlayerData()->maxHealth;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "game/combat/HealthSystem.h"
 #include "game/config/AchivementSO.h"
 #include "game/core/DATA.h"
+#include "game/core/LifetimeCounters.h"
 #include "game/meta/AchivementManager.h"
 
 using eng::testing::Driver;
@@ -204,6 +206,32 @@ TEST(AchievementCounts, HitsKillsAndDeathsCountAsTheyHappen) {
     EXPECT_EQ(stats.damageTakenCount, playerHitPoints);
     EXPECT_EQ(stats.dieCount, 1);
     EXPECT_EQ(stats.defeatBossCount, 0);
+}
+
+// A dream boss counts when it dies; a finished dream map is counted by the level flow.
+TEST(AchievementCounts, ABossKillAndAFinishedMapCountOnce) {
+    Driver driver;
+    driver.Spawn<DATA>("DATA");
+    driver.Build([&] { SpawnSoundPlayer(driver); });
+    driver.LoadScene("Gameplay 1");
+    driver.Step();
+    const LifetimeStats& stats = DATA::d->playerData.lifetimeStats;
+    eng::GameObject* boss = eng::Instantiate("Tarsk Stone", eng::Vector3(8, 0, 8));
+    ASSERT_NE(boss, nullptr);
+    boss->SetName("Boss");
+    driver.Step();
+    auto& health = *boss->GetComponent<HealthSystem>();
+    health.TakeDamage(health.health);
+    health.TakeDamage(1);
+    EXPECT_EQ(stats.defeatBossCount, 1);
+    EXPECT_EQ(stats.eliminateEnemiesCount, 1);
+
+    LifetimeCounters::Add(&LifetimeStats::completeMapCount);
+    LifetimeCounters::Add(&LifetimeStats::completeMapCount, 0);
+    EXPECT_EQ(stats.completeMapCount, 1);
+    DATA::d->playerData.lifetimeStats.completeMapCount = std::numeric_limits<int>::max();
+    LifetimeCounters::Add(&LifetimeStats::completeMapCount);
+    EXPECT_EQ(stats.completeMapCount, std::numeric_limits<int>::max()) << "held at the int range";
 }
 
 TEST(AchievementCatalogue, EveryKindHasAchievementsThatPayADreamCurrency) {

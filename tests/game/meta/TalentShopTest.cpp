@@ -15,12 +15,14 @@
 #include "engine/io/Files.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/TolvaneEngine/Scripts/Actors/TolvaneMover.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/RES.h"
 #include "game/config/ShopSO.h"
 #include "game/core/DATA.h"
+#include "game/home/IEscortSoldiers.h"
 #include "game/meta/ShopManager.h"
 
 using eng::testing::Driver;
@@ -53,6 +55,17 @@ bool Shown(eng::GameObject& card, std::string_view path) {
     return child && child->gameObject().activeSelf();
 }
 
+// Counts the respawns the shop asks for, standing in for the escort soldiers.
+class SoldierCounter : public eng::Component, public IEscortSoldiers {
+public:
+    void Inisiasi() override {
+        ++respawns;
+        soldiers = DATA::d->FindMyShop("Soldier")->CurrentLevel;
+    }
+    int respawns = 0;
+    int soldiers = 0;
+};
+
 // "Gameplay 1" with its shop started on the real catalogue.
 class TalentShopTest : public ::testing::Test {
 protected:
@@ -63,7 +76,7 @@ protected:
         driver.Step();
         shop = eng::FindObjectOfType<ShopManager>();
         ASSERT_NE(shop, nullptr);
-        ASSERT_TRUE(driver.PressButton("Canvas/HUD/ShopMenuButton")) << "the HUD button opens the shop";
+        shop->OpenShop(true);
         driver.Advance(0.25f);
     }
 
@@ -252,4 +265,45 @@ TEST_F(TalentShopTest, AMissingMoveSpeedTalentIsSaidAndSkipped) {
     EXPECT_EQ(DATA::d->FindMyShop("Move Speed"), nullptr);
     EXPECT_EQ(Card("Move Speed"), nullptr);
     EXPECT_TRUE(driver.LogContains("no 'Move Speed' in the talent catalogue or the record"));
+}
+
+TEST_F(TalentShopTest, TheSoldierTalentRespawnsTheEscortAtItsNewLevel) {
+    auto& escort = driver.Spawn("Soldiers").AddComponent<SoldierCounter>();
+    for (int level = 1; level <= 2; ++level) {
+        BuyNextLevel("Soldier");
+        EXPECT_EQ(escort.respawns, level);
+        EXPECT_EQ(escort.soldiers, level);
+    }
+    BuyNextLevel("Health");
+    EXPECT_EQ(escort.respawns, 2) << "only the soldier talent respawns them";
+}
+
+TEST_F(TalentShopTest, TheSoldierTalentWithoutSoldiersInTheSceneIsSaid) {
+    BuyNextLevel("Soldier");
+    EXPECT_EQ(DATA::d->FindMyShop("Soldier")->CurrentLevel, 1);
+    EXPECT_TRUE(
+        driver.LogContains("no escort soldiers in this scene; 'Soldier' takes effect when they spawn"));
+}
+
+// The first-world tutorial places the HUD's shop button; the shop only wires it.
+TEST(TalentShopButton, TheHudsOneShopButtonOpensTheShop) {
+    Driver driver;
+    driver.Spawn<DATA>("DATA");
+    Record().tutorialFinish = true;
+    Record().tutorialStage = 13;
+    driver.LoadScene("Gameplay 1");
+    eng::GameObject* hud = driver.Find("Canvas/HUD");
+    ASSERT_NE(hud, nullptr);
+    if (!driver.Find("Canvas/HUD/ShopMenuButton"))
+        eng::GameObject::Create("ShopMenuButton", &hud->transform()).AddComponent<eng::Button>();
+    driver.Step();
+    const auto buttons = std::ranges::count_if(hud->transform().children(), [](eng::Transform* child) {
+        return child->gameObject().name() == "ShopMenuButton";
+    });
+    EXPECT_EQ(buttons, 1);
+    ASSERT_TRUE(driver.PressButton("Canvas/HUD/ShopMenuButton"));
+    driver.Advance(0.25f);
+    auto& panel = *driver.Find("Canvas/ShopPanel")->GetComponent<eng::CanvasGroup>();
+    EXPECT_FLOAT_EQ(panel.alpha, 1);
+    EXPECT_TRUE(panel.blocksRaycasts);
 }

@@ -198,6 +198,18 @@ TEST_F(TraderTest, ADealIsPaidOnceEvenWhenConfirmedTwice) {
     EXPECT_EQ(Record().currency.coin, 500);
 }
 
+TEST_F(TraderTest, ARegularOfferSellsOncePerConfirmation) {
+    ASSERT_FALSE(trader->penjualanKeys.empty());
+    const DailyBigDeal offer = trader->penjualanKeys[0];
+    Record().currency = {.coin = offer.price * 2};
+    trader->BuyUp({TraderManager::Source::keys, 0}, *trader->RowOf({TraderManager::Source::keys, 0}));
+    trader->Buy();
+    trader->Buy();
+    driver.Step(2);
+    EXPECT_EQ(Record().currency.coin, offer.price);
+    EXPECT_EQ(Record().currency.gem, offer.value);
+}
+
 TEST_F(TraderTest, APayoutOfNoneTakesThePriceAndPaysNothing) {
     Record().currency = {.coin = 300};
     Offer({Deal("n", 120, TypePrice::darkness, 50, TypePrice::none)});
