@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/meta/AchivementManager.h"
@@ -24,6 +25,7 @@ constexpr eng::Color kTick{0.4f, 0.85f, 0.45f, 1};
 constexpr eng::Color kMarker{0.9f, 0.2f, 0.2f, 1};
 // Each row takes the content's row height; the window shows the first rows.
 constexpr eng::Vector2 kRowSize{640, AchivementManager::kRowHeight};
+constexpr float kViewHeight = 560;  // three rows and a part, dragged up and down
 
 void BuildRow(eng::GameObject& root) {
     auto& rect = root.AddComponent<eng::RectTransform>();
@@ -59,8 +61,10 @@ void BuildPanel(eng::GameObject& root) {
     close.GetComponent<eng::Button>()->onClick.AddListener([self = eng::Ref<AchivementManager>(manager)] {
         if (self) self->CloseAchivement();
     });
-    auto& content = Widget(window, "Content", kTop, {0, -90}, {kRowSize.x, 0});
+    auto& view = Widget(window, "Scroll View", kTop, {0, -90}, {kRowSize.x, kViewHeight});
+    auto& content = Widget(view, "Content", kTop, {0, 0}, {kRowSize.x, 0});
     content.AddComponent<eng::VerticalLayoutGroup>().spacing = 8;
+    view.AddComponent<eng::ScrollRect>().content = content.GetComponent<eng::RectTransform>();
     manager.content = content;
 }
 

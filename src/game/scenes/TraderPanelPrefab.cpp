@@ -39,9 +39,9 @@ void BuildRow(eng::GameObject& root) {
     Picture(root, kRow);
     Overlay(Widget(root, "Icon", kLeft, {8, 0}, {48, 48}), eng::Color::White());
     Label(root, "txtTitle", kTopLeft, {62, -6}, {180, 30}, 20);
-    auto& discount = Widget(root, "Discount", kTopRight, {-4, -4}, {60, 20});
+    auto& discount = Widget(root, "Discount", kTopLeft, {2, -2}, {52, 18});
     Overlay(discount, kDiscount);
-    Label(discount, "Text", kCenter, {0, 0}, {60, 20}, 13, "DEAL");
+    Label(discount, "Text", kCenter, {0, 0}, {52, 18}, 13, "DEAL");
     discount.SetActive(false);
     auto& buy = ButtonWidget(root, "Buy", eng::Vector2(1, 0), {-8, 6}, {120, 38}, kBuy);
     auto& reward = Widget(buy, "reward", kLeft, {6, 0}, {26, 26});

@@ -14,8 +14,10 @@
 #include "engine/io/Files.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/combat/HealthSystem.h"
 #include "game/config/AchivementSO.h"
@@ -173,6 +175,24 @@ TEST_F(AchievementTest, AnAchievementAddedLaterGetsItsRecordOnTheNextOpening) {
     panel->OpenAchivement();
     EXPECT_EQ(Record().myAchivement.size(), 2u);
     EXPECT_EQ(SavedAchievement("Two")["ID"], "Two");
+}
+
+TEST_F(AchievementTest, TheRowsScrollInTheWindowAndOnlyWholeRowsShow) {
+    const size_t rows = panel->achivementSOs->Achives.size();
+    ASSERT_GT(rows, 4u);
+    auto& view = *panel->content->transform().parent()->gameObject().GetComponent<eng::ScrollRect>();
+    ASSERT_EQ(view.content.get(), panel->content->GetComponent<eng::RectTransform>());
+    driver.Step();
+    EXPECT_FLOAT_EQ(view.MaxScroll(), AchivementManager::kRowHeight * static_cast<float>(rows) - 560);
+    auto shown = [&](size_t index) { return Rows()[index]->GetComponent<eng::CanvasGroup>()->alpha == 1; };
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(shown(3));
+    const eng::Rect at = eng::RectTransform::ScreenRectOf(view.gameObject());
+    const eng::Vector2 middle = at.min() + at.size * 0.5f;
+    driver.Drag(middle, middle + eng::Vector2(0, 2000), 10);
+    driver.Step();
+    EXPECT_FALSE(shown(0));
+    EXPECT_TRUE(shown(rows - 1)) << "the last row comes into view";
 }
 
 // The counts come from play: the player's and the enemies' health report what happened.
