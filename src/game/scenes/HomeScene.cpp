@@ -15,6 +15,7 @@
 #include "game/scenes/DreamHomeBuilder.h"
 #include "game/scenes/HomeAreasBuilder.h"
 #include "game/scenes/IsometricCamera.h"
+#include "game/scenes/MetaPanelsBuilder.h"
 
 namespace {
 
@@ -53,5 +54,6 @@ void HomeScene::Build(eng::Scene& scene) {
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
     DreamHomeBuilder::Build(scene, canvas);
+    MetaPanelsBuilder::PlaceHome(canvas);
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

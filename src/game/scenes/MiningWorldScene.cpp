@@ -19,6 +19,7 @@
 #include "game/scenes/HelperWorld.h"
 #include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MaterialFieldBuilder.h"
+#include "game/scenes/MetaPanelsBuilder.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
@@ -35,6 +36,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     if (eng::GameObject* board = eng::Instantiate("Request Board", &canvas.transform()))
         board->SetName("RequestBoard");
     if (hud) WeaponMenuPrefab::Place(canvas, *hud);
+    if (hud) MetaPanelsBuilder::PlaceMining(canvas, *hud);
     GameplayHubBuilder::Build(scene, canvas);
 
     IsometricCamera::Build(scene);

@@ -28,16 +28,18 @@ constexpr float kPush = 60;
 
 struct Area {
     const char* name;
-    const char* line;           // what its zone says when it acts
-    bool switchesHome = false;  // its action takes the player to the dream home
+    const char* line;             // what its zone says when it acts
+    bool switchesHome = false;    // its action takes the player to the dream home
+    const char* close = nullptr;  // the close button of the panel it opens, if any
 };
 constexpr Area kAreas[] = {
     {"RelicArea", "Relics: the relic panel is not built yet"},
     {"WeaponArea", "Weapons: the weapon panel is not built yet"},
     {"WakeArea", "Wake up: to the dream home", true},
-    {"TraderArea", "Trader: the daily trader is not built yet"},
-    {"AchievementArea", "Achievements: the achievements panel is not built yet"},
-    {"TalentArea", "Talents: the talent shop is not built yet"},
+    {"TraderArea", "Trader: the daily trader opens", false, "Canvas/TraderPanel/Window/btnClose"},
+    {"AchievementArea", "Achievements: the achievements panel opens", false,
+     "Canvas/AchievementPanel/Window/btnClose"},
+    {"TalentArea", "Talents: the talent shop opens", false, "Canvas/ShopPanel/Window/btnClose"},
     {"DevArea", "Developer room: the developer room is not built yet"},
 };
 
@@ -118,6 +120,11 @@ TEST(HomeScene, StandingInAnAreaRunsItsActionOnceAndLeavingResetsIt) {
         EXPECT_EQ(LogLinesWith(driver, area.line), 1) << area.name;
         driver.Advance(4);
         EXPECT_EQ(LogLinesWith(driver, area.line), 1) << area.name << ": once per stay";
+        // An open panel takes the touches: it is closed before walking on.
+        if (area.close) {
+            EXPECT_TRUE(driver.PressButton(area.close)) << area.name << " opened its panel";
+            driver.Advance(0.25f);
+        }
         const int resets = LogLinesWith(driver, "Player cancel the action");
         ASSERT_TRUE(WalkTo(driver, {0, 0, 0}, 0.5f)) << area.name;
         driver.Step(2);
