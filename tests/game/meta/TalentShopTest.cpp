@@ -23,6 +23,8 @@
 #include "game/config/ShopSO.h"
 #include "game/core/DATA.h"
 #include "game/home/IEscortSoldiers.h"
+#include "game/home/SoldierAgent.h"
+#include "game/home/SoldierManager.h"
 #include "game/meta/ShopManager.h"
 
 using eng::testing::Driver;
@@ -268,6 +270,8 @@ TEST_F(TalentShopTest, AMissingMoveSpeedTalentIsSaidAndSkipped) {
 }
 
 TEST_F(TalentShopTest, TheSoldierTalentRespawnsTheEscortAtItsNewLevel) {
+    eng::Object::Destroy(SoldierManager::instance->gameObject());  // the counter stands in for it
+    driver.Step();
     auto& escort = driver.Spawn("Soldiers").AddComponent<SoldierCounter>();
     for (int level = 1; level <= 2; ++level) {
         BuyNextLevel("Soldier");
@@ -278,7 +282,19 @@ TEST_F(TalentShopTest, TheSoldierTalentRespawnsTheEscortAtItsNewLevel) {
     EXPECT_EQ(escort.respawns, 2) << "only the soldier talent respawns them";
 }
 
+TEST_F(TalentShopTest, TheSoldierTalentSpawnsTheWorldsEscortAtItsNewLevel) {
+    auto soldiers = [] { return eng::FindObjectsOfType<SoldierAgent>().size(); };
+    EXPECT_EQ(soldiers(), 0u);
+    for (size_t level = 1; level <= 2; ++level) {
+        BuyNextLevel("Soldier");
+        driver.Step();
+        EXPECT_EQ(soldiers(), level);
+    }
+}
+
 TEST_F(TalentShopTest, TheSoldierTalentWithoutSoldiersInTheSceneIsSaid) {
+    eng::Object::Destroy(SoldierManager::instance->gameObject());
+    driver.Step();
     BuyNextLevel("Soldier");
     EXPECT_EQ(DATA::d->FindMyShop("Soldier")->CurrentLevel, 1);
     EXPECT_TRUE(
