@@ -26,7 +26,8 @@ eng::Vector3 RandomGroundDirection() {
 void GatherableSource::TakeHit(int amount) {
     const int max = GatherableDefinition->MaxHitPoint();
     if (_currentHitPoint == max) return;
-    const int hitPoint = std::clamp(_currentHitPoint + amount, 0, max);
+    const int hitPoint =
+        static_cast<int>(std::clamp<long long>(static_cast<long long>(_currentHitPoint) + amount, 0, max));
     GatherableReward reward;
     const bool dropped = GatherableDefinition->Gather(_currentHitPoint, hitPoint, reward);
     if (dropped && reward.PickablePool) {

@@ -1,5 +1,6 @@
 #include "game/TolvaneEngine/Scripts/Gathering/HitPointThreshold.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace TolvaneEngine {
@@ -29,10 +30,15 @@ int HitPointThreshold::GetOutputCount(int from, int to) const {
 
 void from_json(const eng::Json& json, HitPointThreshold& threshold) {
     threshold._value.clear();
+    long long total = 0, count = 0;
     for (const auto& step : json) {
         Threshold t{step.at("hitPoint").get<int>(), step.at("count").get<int>()};
         if (t.HitPoint < 0 || t.PickableSpawnCount < 0)
             throw std::runtime_error("a negative hit point or count");
+        total += t.HitPoint;
+        count += t.PickableSpawnCount;
+        if (total > std::numeric_limits<int>::max() || count > std::numeric_limits<int>::max())
+            throw std::runtime_error("hit points or counts adding up beyond int");
         threshold._value.push_back(t);
     }
     threshold.Initialize();

@@ -23,7 +23,7 @@ private:
     int LastStepAtMost(int hitPoint) const;
 };
 
-// [{"hitPoint": 10, "count": 1}, ...]; a negative hit point or count is refused.
+// [{"hitPoint": 10, "count": 1}, ...]; a negative hit point or count, or totals beyond int, are refused.
 void from_json(const eng::Json& json, HitPointThreshold& threshold);
 
 }  // namespace TolvaneEngine

@@ -15,7 +15,30 @@ void Unlocker::Awake() {
     Show();
 }
 
+void Unlocker::OnEnable() {
+    // The saved amount may be restored after this zone woke up.
+    if (_paidResource)
+        _paidSubscription = _paidResource->ValueChanged += [this](int paid) { OnPaidRestored(paid); };
+}
+
+void Unlocker::OnDisable() {
+    if (_paidResource) _paidResource->ValueChanged -= _paidSubscription;
+    _paidSubscription = 0;
+}
+
 void Unlocker::Start() {
+    _started = true;
+    UnlockIfPaidBefore();
+}
+
+void Unlocker::OnPaidRestored(int paid) {
+    if (paid == _collectedResource || IsSpending()) return;
+    _collectedResource = paid;
+    Show();
+    if (_started) UnlockIfPaidBefore();
+}
+
+void Unlocker::UnlockIfPaidBefore() {
     // Paid in full before a restart: the scene is put back as the payment left it.
     if (_paidResource && _requiredResource > 0 && IsPaid() && !_workMultipleTimes) {
         _onUnlocked.Invoke();

@@ -36,6 +36,8 @@ public:
     bool IsSpending() const { return _spendingTween.IsActive(); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
@@ -47,6 +49,8 @@ public:
 
 private:
     eng::Task CheckRoutine(int routine);
+    void OnPaidRestored(int paid);
+    void UnlockIfPaidBefore();
     void StartCheck();
     void Show();
     void SetCollected(int collected);
@@ -58,6 +62,8 @@ private:
     int _routine = 0;  // the running check routine's number; a new number ends the old one
     bool _checking = false;
     bool _waitingForPrice = false;  // paid, and working again only once a new price is set
+    bool _started = false;
+    int _paidSubscription = 0;
     int _previousResourceSpentAmount = 0;
     int _collectedResource = 0;
 };
