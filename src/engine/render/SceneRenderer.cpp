@@ -189,7 +189,7 @@ void CollectInterface(DrawList& list) {
         const Transform* parent = canvas->transform().parent();
         return parent && parent->gameObject().GetComponentInParent<Canvas>();
     });
-    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
+    Canvas::SortBackToFront(canvases);
     for (Canvas* canvas : canvases) CollectWidgets(list, canvas->gameObject(), 1);
 }
 
