@@ -7,14 +7,19 @@
 #include "FrameworkRig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Driver.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
+#include "game/TolvaneEngine/Scripts/Economy/AnimatedResourceEntity.h"
+#include "game/TolvaneEngine/Scripts/Economy/ResourceTargetImage.h"
 #include "game/TolvaneEngine/Scripts/Helpers/TolvaneHelper.h"
 #include "game/TolvaneEngine/Scripts/Interactables/InventoryCollectingZone.h"
 #include "game/TolvaneEngine/Scripts/Interactables/InventoryFeedingZone.h"
 #include "game/TolvaneEngine/Scripts/Monitors/MultipleConditionMonitor.h"
+#include "game/TolvaneEngine/Scripts/Processors/Sellers/PickableSellerFloatingImage.h"
 #include "game/TolvaneEngine/Scripts/Processors/Sellers/PickableSellerFloatingText.h"
 #include "game/TolvaneEngine/Scripts/Processors/Spawners/PickableSpawner.h"
 #include "game/TolvaneEngine/Scripts/Processors/Transformers/PickableTransformerMultipleCondition.h"
@@ -272,4 +277,50 @@ TEST(Processors, TheCollectingZoneOffersASellerMoreKindsThanTenAndASellerPaysWha
     EXPECT_EQ(Holding(carrier, "Log"), 0) << "the log is the twelfth kind for sale";
     EXPECT_EQ(money->RuntimeValue(), 10);
     EXPECT_EQ(LogLinesWith(driver, "Seller sold Log for 5"), 2);
+}
+
+TEST(Processors, AnImageSellerWhosePoolIsFullPaysFromWhereTheItemLanded) {
+    Driver driver;
+    PickableSellerFloatingImage* seller = nullptr;
+    eng::Camera* camera = nullptr;
+    driver.Build([&] {
+        camera = &driver.Spawn<eng::Camera>("Camera", {0, 10, -10});
+        camera->transform().SetRotation(eng::LookRotation(Vector3(0, -10, 10)));
+        seller = &driver.Spawn<PickableSellerFloatingImage>("PlankSeller", {2, 0, 3});
+        seller->_definition =
+            eng::Resources::Load<SellerFloatingImageDefinition>("Tolvane/Processors/PlankSeller");
+        auto& canvas = driver.Spawn("Canvas");
+        canvas.AddComponent<eng::Canvas>();
+        auto& counter = GameObject::Create("MoneyCounter", &canvas.transform());
+        auto& target = counter.AddComponent<ResourceTargetImage>();
+        target.floatingImageResourceAnimator = seller->_definition->FloatingImageResourceAnimator;
+        target._resourceImageScalable = counter;
+    });
+    auto pool = Kind("Plank")->Pool;
+    std::vector<Pickable*> planks;
+    for (int i = 0; i < pool->MaxSize + 1; ++i) planks.push_back(pool->TakeFromPool());
+    for (int i = 1; i <= pool->MaxSize; ++i) pool->PutBackToPool(*planks[i]);
+    ASSERT_EQ(pool->IdleCount(), pool->MaxSize);
+    eng::Ref<Pickable> sold = *planks[0];
+    sold->transform().SetPosition({0, 1, 0});
+    EXPECT_TRUE(seller->CollectFromInventory(*sold));
+    const Vector3 landing = camera->WorldToScreenPoint({2, 0, 3});
+    AnimatedResourceEntity* icon = nullptr;
+    ASSERT_TRUE(driver.StepUntil(
+        [&] {
+            auto icons = eng::FindObjectsOfType<AnimatedResourceEntity>();
+            if (!icons.empty()) icon = icons.front();
+            return icon != nullptr;
+        },
+        2));
+    EXPECT_NEAR(icon->transform().position().x, landing.x, 20) << "the icon starts where the plank landed";
+    EXPECT_NEAR(icon->transform().position().y, landing.y, 20);
+    driver.Step();
+    EXPECT_FALSE(sold) << "the pool was full: the plank is destroyed";
+    EXPECT_EQ(pool->IdleCount(), pool->MaxSize);
+    auto money = eng::Resources::Load<IntVariable>("Tolvane/Money");
+    EXPECT_EQ(money->RuntimeValue(), 0) << "credited when the icon arrives";
+    driver.Advance(1.5f);
+    EXPECT_EQ(money->RuntimeValue(), 12);
+    EXPECT_EQ(LogLinesWith(driver, "PlankSeller sold Plank for 12"), 1);
 }
