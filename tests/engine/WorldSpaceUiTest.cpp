@@ -2,17 +2,12 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "engine/anim/LookAtConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 using eng::Vector3;
 using eng::testing::Driver;
@@ -80,29 +75,4 @@ TEST(Canvas, AWorldSpaceCanvasIsLaidOutWhereItsObjectProjectsAndScalesWithIt) {
     canvas->transform().SetPosition({0, 0, -20});  // behind the camera
     rect = canvas->screenRect();
     EXPECT_LT(rect.max().x, 0) << "laid out off screen";
-}
-
-TEST(Canvas, WorldSpaceCanvasesAreDrawnUnderTheScreensWhateverTheirSortingOrder) {
-    Driver driver;
-    eng::GameObject *world = nullptr, *screen = nullptr;
-    driver.Build([&] {
-        driver.Spawn<eng::Camera>("Camera", {0, 0, -10});
-        auto& panel = driver.Spawn("Panel");
-        auto& canvas = panel.AddComponent<eng::Canvas>();
-        canvas.renderMode = eng::Canvas::RenderMode::WorldSpace;
-        canvas.sortingOrder = 5;
-        world = &eng::GameObject::Create("WorldButton", &panel.transform());
-        auto& hud = driver.Spawn("Hud");
-        hud.AddComponent<eng::Canvas>();
-        screen = &eng::GameObject::Create("ScreenButton", &hud.transform());
-        for (auto* widget : {world, screen}) {
-            widget->AddComponent<eng::RectTransform>().sizeDelta = {100, 100};
-            widget->AddComponent<eng::Image>().color =
-                widget == world ? eng::Color{1, 0, 0, 1} : eng::Color{0, 0, 1, 1};
-        }
-    });
-    std::vector<eng::Color> drawn;
-    for (const auto& item : eng::SceneRenderer::Collect().overlay)
-        if (auto* quad = std::get_if<eng::DrawList::Quad>(&item)) drawn.push_back(quad->color);
-    EXPECT_EQ(drawn, (std::vector<eng::Color>{{1, 0, 0, 1}, {0, 0, 1, 1}}));
 }

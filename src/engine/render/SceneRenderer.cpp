@@ -189,7 +189,7 @@ void CollectInterface(DrawList& list) {
         const Transform* parent = canvas->transform().parent();
         return parent && parent->gameObject().GetComponentInParent<Canvas>();
     });
-    Canvas::SortBackToFront(canvases);
+    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
     for (Canvas* canvas : canvases) CollectWidgets(list, canvas->gameObject(), 1);
 }
 

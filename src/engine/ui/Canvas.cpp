@@ -1,17 +1,9 @@
 #include "engine/ui/Canvas.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace eng {
-
-void Canvas::SortBackToFront(std::vector<Canvas*>& canvases) {
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        return std::pair(canvas->renderMode == RenderMode::ScreenSpaceOverlay, canvas->sortingOrder);
-    });
-}
 
 float Canvas::widgetScale() const {
     if (renderMode == RenderMode::ScreenSpaceOverlay) return scaleFactor();

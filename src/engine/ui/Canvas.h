@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,8 +28,6 @@ public:
     }
     // Screen pixels per reference pixel of the widgets under it: a world canvas adds its scale.
     float widgetScale() const;
-    // Back to front: world-space canvases under the screen's, each kind in sorting order.
-    static void SortBackToFront(std::vector<Canvas*>& canvases);
     // Where its widgets are laid out: the whole screen, or the projected rectangle in the world
     // (empty and off screen while its object is behind the camera or there is none).
     Rect screenRect() const;

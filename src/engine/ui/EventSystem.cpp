@@ -63,7 +63,7 @@ bool IsRootCanvas(const Canvas& canvas) {
 GameObject* RaycastTop(Vector2 point) {
     std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](const Canvas* canvas) { return !IsRootCanvas(*canvas); });
-    Canvas::SortBackToFront(canvases);
+    std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
     GameObject* top = nullptr;
     for (Canvas* canvas : canvases) FindTop(canvas->gameObject(), point, top);
     return top;
