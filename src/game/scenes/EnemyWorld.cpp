@@ -69,4 +69,5 @@ void EnemyWorld::Build(eng::Scene& scene, eng::GameObject& ground, eng::GameObje
                        eng::GameObject* forge) {
     BakeNavMesh(scene, ground, camp, forge);
     PlaceSpawners(scene);
+    EnemyShot::PassThroughEnemies();
 }

@@ -6,8 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "game/TolvaneEngine/Scripts/Actors/TolvaneMover.h"
+#include "game/combat/DashLayerPass.h"
+#include "game/combat/EnemyShot.h"
 #include "game/combat/GoblinSpawner.h"
 #include "game/combat/Spawner.h"
 #include "game/core/DATA.h"
@@ -57,4 +61,19 @@ TEST(MiningWorld, TheNavMeshReaches32UnitsOutAroundTheCampBuildingAndForgeAndUnd
         EXPECT_NEAR(eng::Distance(walker->destination(), {-30, 0, 30}), 0, 0.05f) << name;
         EXPECT_GE(walker->remainingDistance(), std::hypot(30.0f, 38.0f) - 0.05f) << name;
     }
+}
+
+TEST(MiningWorld, EnemyShotsPassThroughEnemiesAndEachOtherAndMeetThePlayer) {
+    Driver driver;
+    driver.Spawn<DATA>("DATA");
+    EXPECT_FALSE(eng::Physics::GetIgnoreLayerCollision(EnemyShot::kLayer, DashLayerPass::kEnemyLayer));
+    driver.LoadScene("Gameplay 1");
+    driver.Step(2);
+    EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(EnemyShot::kLayer, DashLayerPass::kEnemyLayer));
+    EXPECT_TRUE(eng::Physics::GetIgnoreLayerCollision(EnemyShot::kLayer, EnemyShot::kLayer));
+    EXPECT_FALSE(
+        eng::Physics::GetIgnoreLayerCollision(EnemyShot::kLayer, TolvaneEngine::TolvaneMover::kPlayerLayer));
+    EXPECT_FALSE(
+        eng::Physics::GetIgnoreLayerCollision(DashLayerPass::kEnemyLayer, DashLayerPass::kEnemyLayer))
+        << "enemies still meet each other";
 }
