@@ -9,6 +9,7 @@
 #include "engine/core/PauseOwner.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/testing/Driver.h"
@@ -16,12 +17,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Hitbox.h"
 #include "game/combat/RES.h"
+#include "game/config/MaterialSO.h"
 #include "game/config/PlayerSO.h"
 #include "game/core/DATA.h"
 #include "game/home/BagSystem.h"
 #include "game/home/HiredWorker.h"
 #include "game/home/LockedWorker.h"
+#include "game/home/MaterialScript/MaterialBase.h"
 #include "game/home/WorkerBuilding.h"
 #include "game/meta/LevelUpManager.h"
 
@@ -368,4 +372,48 @@ TEST_F(Huts, TheLevelUpListenerLeavesWithTheHut) {
     LevelUpManager::Instance->onClaimLevelUp.Invoke();
     driver.Advance(2);
     EXPECT_EQ(UnlockPanelAlpha("Lumber"), 1) << "the hut left keeps listening";
+}
+
+TEST_F(Huts, AWorkersPickTakesOnlyItsMaterialAndANonWoodWorkerFollowsTheForgesNeed) {
+    Unlocked(0);
+    Load(2, 0);
+    driver.Advance(1.2f);
+    HiredWorker& worker = *TheWorker();
+    ASSERT_EQ(worker.materialTypeTarget, MaterialType::Wood);
+    Hitbox* pick = nullptr;
+    driver.Build([&] {
+        pick = &driver.Spawn<Hitbox>("Pick");
+        pick->isPicker = true;
+        pick->picker = &worker.gameObject();
+    });
+    for (const char* kind : {"Stone", "Wood"}) {
+        const auto nodes = eng::FindObjectsOfType<MaterialBase>();
+        const auto node = std::ranges::find_if(nodes, [&](const MaterialBase* n) {
+            return !n->isPicked && n->GetConfig() && n->GetConfig()->nama == kind;
+        });
+        ASSERT_NE(node, nodes.end()) << kind;
+        const size_t before = worker.storages.size();
+        pick->OnTriggerEnter(*(*node)->GetComponent<eng::Collider>());
+        const bool same = std::string(kind) == "Wood";
+        EXPECT_EQ(worker.storages.size(), before + (same ? 1 : 0)) << kind;
+        EXPECT_TRUE(driver.LogContains(std::string("Piker mat = Wood, ") + kind));
+    }
+    EXPECT_EQ(worker.storages.back(), (Storage{"Wood", 1, false}));
+    EXPECT_TRUE(driver.LogContains("Piker yang ambil"));
+
+    // A wood worker keeps to wood; any other follows what the forge most needs, and keeps its
+    // material when nothing is needed.
+    record.hasilOlah.clear();
+    ASSERT_FALSE(record.requestData.empty());
+    RequestData copper = record.requestData.front();  // one the board shows, asking for copper
+    copper.modifiedRequestItems = {{"Copper Ingot", 2, true}};
+    record.requestData = {copper};
+    worker.FindNearestMaterial();
+    EXPECT_EQ(worker.materialTypeTarget, MaterialType::Wood);
+    worker.materialTypeTarget = MaterialType::Stone;
+    worker.FindNearestMaterial();
+    EXPECT_EQ(worker.materialTypeTarget, MaterialType::Copper);
+    record.requestData.clear();
+    worker.FindNearestMaterial();
+    EXPECT_EQ(worker.materialTypeTarget, MaterialType::Copper);
 }
