@@ -175,6 +175,19 @@ TEST_F(Soldiers, TwoEnemiesInReachTakeOneStrikeEvery115Seconds) {
         for (float damage : dummy->strikes) EXPECT_EQ(damage, 3);
 }
 
+// The attack clip's end event finishes the strike before the state's own 1 s limit.
+TEST_F(Soldiers, TheAttackClipsEndFinishesTheStrike) {
+    Load(1);
+    SoldierAgent& soldier = OnWatch();
+    Target(soldier.transform().position() + Vector3(1.2f, 0, 0));
+    ASSERT_TRUE(driver.StepUntil([&] { return soldier.state == State::Attack; }, 1));
+    const float struck = eng::Time::time;
+    ASSERT_TRUE(driver.StepUntil([&] { return soldier.state != State::Attack; }, 1.5f));
+    EXPECT_NEAR(eng::Time::time - struck, 0.95f * 0.8f, 3 * kFrame) << "at 95% of the 0.8 s clip";
+    EXPECT_FALSE(soldier.isAttacking);
+    EXPECT_TRUE(soldier.agent->isActiveAndEnabled());
+}
+
 TEST_F(Soldiers, AChasedEnemyGoneSendsTheSoldierBackToFollow) {
     Load(1);
     enum class Gone { Inactive, Dead };
