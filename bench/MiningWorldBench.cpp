@@ -11,8 +11,14 @@
 #include "engine/async/Awaiters.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Application.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/Navigation.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/EnemyAgent.h"
+#include "game/combat/GoblinSpawner.h"
+#include "game/combat/HealthSystem.h"
 #include "game/combat/RES.h"
 #include "game/core/DATA.h"
 #include "game/home/BagSystem.h"
@@ -119,8 +125,8 @@ eng::Task Tick(int milliseconds, long& ticks) {
 }
 
 // Forged products lying in the camp where the forge drops them.
-void DropProducts() {
-    for (int i = 0; i < kProducts; ++i) {
+void DropProducts(int count = kProducts) {
+    for (int i = 0; i < count; ++i) {
         const Vector3 spot = OlahBahanManager::Instance
                                  ? OlahBahanManager::Instance->GetRandomPositionInCylinder()
                                  : Vector3(static_cast<float>(i), 0, 2);
@@ -175,5 +181,91 @@ void BM_BusyMiningWorld(benchmark::State& state) {
                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusyMiningWorld)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+
+constexpr int kBusyNodes = 200;
+constexpr float kWalkRadius = 16;   // outside the camp, inside the field
+constexpr float kWalkSpeed = 1.5f;  // units per second: the enemies keep up
+constexpr int kUnkillable = 1 << 30;
+constexpr const char* kEnemyKinds[] = {"Wood", "Stone", "Copper", "Iron", "Gold"};
+constexpr int kGoblinsPerWave = 3;
+
+// A wave of goblins, with a product for each to take, whenever none is out.
+void KeepGoblinsOut() {
+    GoblinSpawner& goblins = *GoblinSpawner::instance;
+    if (!goblins.goblinList.empty()) return;
+    DropProducts(kGoblinsPerWave);
+    goblins.StartTask(goblins.SpawnMultipleGoblin(kGoblinsPerWave));
+}
+
+// Where the walking player is `seconds` into its round outside the camp.
+Vector3 OnWalk(float seconds) {
+    const float angle = seconds * kWalkSpeed / kWalkRadius;
+    return {std::cos(angle) * kWalkRadius, 0, std::sin(angle) * kWalkRadius};
+}
+
+// The busy "Gameplay 1" of 200 nodes with N enemies of the world's kinds chasing a player who
+// walks round outside the camp, and goblins out for the products lying there; one frame at 1/60 s.
+// Neither side can die, so every enemy chases, aims and attacks for the whole run.
+void BM_BusyWorldWithEnemies(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    BenchDriver driver;
+    driver.Spawn<DATA>("DATA").playerData.myWeapons = {{"1_Pickaxe", true, true, true}};
+    driver.LoadScene("Gameplay 1");
+    driver.Step(2);
+    eng::GameObject* player = eng::GameObject::FindWithTag("Player");
+    if (!player || !MaterialController::Instance || !GoblinSpawner::instance)
+        return state.SkipWithError("Gameplay 1 has no player, material field or goblin spawner");
+    NodeGrid grid(*MaterialController::Instance);
+    grid.FillTo(kBusyNodes, grid.PlayerSpot());
+    auto* health = player->GetComponent<HealthSystem>();
+    health->health = health->maxHealth = kUnkillable;
+    float walked = 0;
+    player->transform().SetPosition(OnWalk(walked));
+    for (int i = 0; i < enemies; ++i) {
+        const float angle = 6.2831855f * static_cast<float>(i) / static_cast<float>(enemies);
+        const Vector3 at = OnWalk(0) + Vector3(std::cos(angle), 0, std::sin(angle)) * 6.0f;
+        const std::string kind = kEnemyKinds[static_cast<size_t>(i) % std::size(kEnemyKinds)];
+        eng::GameObject* enemy = eng::Instantiate("Tarsk " + kind, at);
+        if (!enemy) return state.SkipWithError("no enemy template");
+        auto* brain = enemy->GetComponent<EnemyAgent>();
+        brain->sensRange = 2 * kWalkRadius + 10;  // it never loses the player
+        auto* life = enemy->GetComponent<HealthSystem>();
+        life->health = life->maxHealth = kUnkillable;
+    }
+    DropProducts();
+    for (int frame = 0; frame < 300; ++frame) {  // the chase is under way, every goblin out
+        KeepGoblinsOut();
+        walked += BenchDriver::kFrame;
+        player->transform().SetPosition(OnWalk(walked));
+        driver.Step();
+    }
+
+    const long plansBefore = driver.app().navigation().pathPlans();
+    for (auto _ : state) {
+        KeepGoblinsOut();
+        walked += BenchDriver::kFrame;
+        player->transform().SetPosition(OnWalk(walked));
+        driver.Step();
+    }
+    state.counters["agents"] = static_cast<double>(eng::FindObjectsOfType<eng::NavMeshAgent>(true).size());
+    state.counters["walking"] = static_cast<double>(driver.app().navigation().agentCount());
+    state.counters["plans/frame"] =
+        benchmark::Counter(static_cast<double>(driver.app().navigation().pathPlans() - plansBefore),
+                           benchmark::Counter::kAvgIterations);
+    state.counters["goblins"] = static_cast<double>(GoblinSpawner::instance->goblinList.size());
+}
+BENCHMARK(BM_BusyWorldWithEnemies)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// The nav mesh of "Gameplay 1" baked again from its ground, camp building and forge.
+void BM_BakeMiningWorldNavMesh(benchmark::State& state) {
+    BenchDriver driver;
+    driver.Spawn<DATA>("DATA");
+    driver.LoadScene("Gameplay 1");
+    driver.Step(2);
+    auto* surface = eng::FindObjectOfType<eng::NavMeshSurface>();
+    if (!surface) return state.SkipWithError("Gameplay 1 has no nav mesh");
+    for (auto _ : state) surface->Bake();
+}
+BENCHMARK(BM_BakeMiningWorldNavMesh)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,8 +27,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/MaterialSO.h"
+#include "game/core/DATA.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/RequestManager.h"
+#include "game/meta/AchivementManager.h"
+#include "game/meta/ShopManager.h"
+#include "game/meta/TraderManager.h"
 #include "game/scenes/GameScenes.h"
 
 using eng::DrawList;
@@ -405,4 +409,56 @@ TEST_F(OffscreenRender, AnEmissiveShapeShinesInItsOwnColourInTheDark) {
         EXPECT_NEAR(seen.g, c.expected.g, 0.02f) << "x " << c.x;
         EXPECT_NEAR(seen.b, c.expected.b, 0.02f) << "x " << c.x;
     }
+}
+
+// The talent shop, the quest button, the achievements panel and the trader draw their pictures.
+TEST_F(OffscreenRender, TheMetaPanelsShowTheirPictures) {
+    auto frame = [&](const char* name) {
+        renderer_->Render(eng::SceneRenderer::Collect());
+        const std::string path = driver_.dataDir() + "/" + name + ".png";
+        std::string error;
+        EXPECT_TRUE(Screenshot::SavePng(path, kWidth, kHeight, error)) << error;
+        return Pixels(Screenshot::ReadPixels(kWidth, kHeight).data(), kWidth, kHeight);
+    };
+    auto image = [&](const char* path) -> const eng::Image& {
+        eng::GameObject* object = driver_.Find(path);
+        EXPECT_TRUE(object) << path;
+        return *object->GetComponent<eng::Image>();
+    };
+    driver_.LoadScene("_First");
+    ASSERT_TRUE(
+        driver_.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 20));
+    driver_.Advance(2);
+    ExpectPicture(frame("quest"), image("Canvas/HUD/QuestButton/BGIcon/Icon"), "Quest Gather");
+
+    auto* shop = eng::FindObjectOfType<ShopManager>();
+    ASSERT_TRUE(shop);
+    DATA::d->FindMyShop("Health")->CurrentLevel = 1;  // unlocked: no lock over its icon
+    shop->Init();
+    shop->OpenShop(true);
+    driver_.Advance(0.5f);
+    eng::Transform& card = shop->content->transform().GetChild(0);
+    ExpectPicture(frame("shop"), *card.Find("Icon")->gameObject().GetComponent<eng::Image>(),
+                  "Talent Health");
+
+    driver_.LoadScene("MainWithUI");
+    driver_.Advance(1);
+    AchivementManager::instance->OpenAchivement();
+    driver_.Advance(0.5f);
+    eng::Transform& row = AchivementManager::instance->content->transform().GetChild(0);
+    const Pixels achievements = frame("achievements");
+    ExpectPicture(achievements, *row.Find("Icon")->gameObject().GetComponent<eng::Image>(),
+                  "Achievement Take Damage");
+    ExpectPicture(achievements, *row.Find("reward")->gameObject().GetComponent<eng::Image>(), "darkness");
+    AchivementManager::instance->CloseAchivement();
+
+    auto& trader = *Hollowick::TraderManager::instance;
+    trader.OpenTrader(true);
+    driver_.Advance(0.5f);
+    eng::GameObject* offer = trader.RowOf({Hollowick::TraderManager::Source::keys, 0});
+    ASSERT_TRUE(offer);
+    const Pixels deals = frame("trader");
+    ExpectPicture(deals, *offer->transform().Find("Icon")->gameObject().GetComponent<eng::Image>(), "keys");
+    ExpectPicture(deals, *offer->transform().Find("Buy/reward")->gameObject().GetComponent<eng::Image>(),
+                  "darkness");
 }

@@ -457,3 +457,22 @@ TEST(Physics, CollidersAddedInACallbackJoinAtOnce) {
     driver.Step(2, kStep);
     EXPECT_EQ(hitboxLog.events, (Names{"TriggerEnter Node", "TriggerStay Node", "TriggerEnter Shard"}));
 }
+
+TEST(Physics, ARowOfCollidersAddedAtOnceIsAllThereAndOnesDisabledBeforeAnyStepNeverWere) {
+    Driver driver;
+    std::vector<BoxCollider*> row;
+    for (int i = 0; i < 300; ++i)
+        row.push_back(&AddBox(driver, "Box " + std::to_string(i), {2.0f * i, 0, 0}, {1, 1, 1}));
+    for (int i = 0; i < 300; i += 3) row[i]->SetEnabled(false);
+    auto& ball = AddBall(driver, "Ball", {20, 3, 0});
+    for (int i = 0; i < 300; ++i) {
+        eng::RaycastHit hit;
+        const bool found = Physics::Raycast({2.0f * i, 2, 0}, {0, -1, 0}, hit, 5);
+        ASSERT_EQ(found, i % 3 != 0) << i;
+        if (found) {
+            EXPECT_EQ(hit.collider, row[i]);
+        }
+    }
+    driver.Step(100, kStep);
+    EXPECT_NEAR(ball.position().y, 1, 0.05f) << "resting on box 10";
+}

@@ -398,6 +398,31 @@ TEST(Tweens, ByTargetKillCompletesOnlyWhenAskedAndSparesOtherTargets) {
     }
 }
 
+// A stack sliding between frames kills each item's tween and starts another, many times over:
+// the dead pile up within the frame, and the kills by target still find exactly the live ones,
+// also from a kill callback, while early compaction reuses their slots.
+TEST(Tweens, RetweeningBetweenFramesKillsExactlyEachTargetsLiveTweens) {
+    Driver driver;
+    std::vector<eng::GameObject*> items;
+    for (int i = 0; i < 40; ++i) items.push_back(&driver.Spawn("Item" + std::to_string(i)));
+    int kills = 0;
+    for (int slide = 1; slide <= 30; ++slide) {
+        for (eng::GameObject* item : items) {
+            EXPECT_EQ(Tweens::Kill(item->transform()), slide == 1 ? 0 : 1);
+            Tween::MoveX(item->transform(), static_cast<float>(slide), 0.5f).OnKill([&, item] {
+                ++kills;
+                // A kill from a callback finds nothing else of its own target.
+                EXPECT_EQ(Tweens::Kill(item->transform()), 0);
+            });
+        }
+    }
+    EXPECT_EQ(kills, 29 * 40);
+    EXPECT_EQ(Tweens::ActiveCount(), 40);
+    driver.Advance(0.6f);
+    for (eng::GameObject* item : items) EXPECT_FLOAT_EQ(item->transform().position().x, 30);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 TEST(Tweens, ByTargetCompleteSkipsCallbacksAndPauseHolds) {
     Driver driver;
     auto& object = driver.Spawn("Object");

@@ -19,6 +19,16 @@
 #include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
 #include "game/TolvaneEngine/Scripts/Data/SaveManager.h"
 #include "game/TolvaneEngine/Scripts/Data/UniqueIntListVariable.h"
+#include "game/TolvaneEngine/Scripts/Gathering/GatherableDefinition.h"
+#include "game/TolvaneEngine/Scripts/Gathering/GatheringToolDatabase.h"
+#include "game/TolvaneEngine/Scripts/Gathering/GatheringToolDefinitionLookup.h"
+#include "game/TolvaneEngine/Scripts/LevelGeneration/LevelGenerator.h"
+#include "game/TolvaneEngine/Scripts/Processors/Sellers/SellerFloatingImageDefinition.h"
+#include "game/TolvaneEngine/Scripts/Processors/Sellers/SellerFloatingTextDefinition.h"
+#include "game/TolvaneEngine/Scripts/Processors/Spawners/SpawnerDefinition.h"
+#include "game/TolvaneEngine/Scripts/Processors/Transformers/MultipleConditionDefinition.h"
+#include "game/TolvaneEngine/Scripts/Processors/Transformers/StockpilerDefinition.h"
+#include "game/TolvaneEngine/Scripts/Workers/WorkerManager.h"
 #include "game/config/BaseCampScalingSO.h"
 #include "game/config/BaseCampUpgradeSO.h"
 #include "game/config/EnemySO.h"
@@ -73,6 +83,21 @@ constexpr Kind kKinds[] = {
     {"SFX/Fuzz", Loads<SoundEffect>},
     {"Skill/Fuzz", Loads<SkillSO>},
     {"Talent/Talent", Loads<ShopSO>},
+    {"Tolvane/Gathering/Fuzz Node", Loads<TolvaneEngine::GatherableDefinition>},
+    {"Tolvane/Gathering/Fuzz Tool", Loads<TolvaneEngine::GatheringToolDefinition>},
+    {"Tolvane/Gathering/Fuzz Type", Loads<TolvaneEngine::GatheringToolType>},
+    {"Tolvane/Gathering/Fuzz Database", Loads<TolvaneEngine::GatheringToolDatabase>},
+    {"Tolvane/Gathering/Fuzz Lookup", Loads<TolvaneEngine::GatheringToolDefinitionLookup>},
+    {"Tolvane/Processors/Fuzz Recipe", Loads<TolvaneEngine::MultipleConditionRuleset>},
+    {"Tolvane/Processors/Fuzz Workbench", Loads<TolvaneEngine::MultipleConditionDefinition>},
+    {"Tolvane/Processors/Fuzz Stockpile Rule", Loads<TolvaneEngine::StockpilerRuleset>},
+    {"Tolvane/Processors/Fuzz Stockpiler", Loads<TolvaneEngine::StockpilerDefinition>},
+    {"Tolvane/Processors/Fuzz Spawner", Loads<TolvaneEngine::SpawnerDefinition>},
+    {"Tolvane/Processors/Fuzz Image Seller", Loads<TolvaneEngine::SellerFloatingImageDefinition>},
+    {"Tolvane/Processors/Fuzz Text Seller", Loads<TolvaneEngine::SellerFloatingTextDefinition>},
+    {"Tolvane/LevelGeneration/Fuzz Level", Loads<TolvaneEngine::LevelGeneratorDefinition>},
+    {"Tolvane/LevelGeneration/Fuzz Generator", Loads<TolvaneEngine::LevelGenerator>},
+    {"Tolvane/Workers/Fuzz Manager", Loads<TolvaneEngine::WorkerManager>},
 };
 
 const Kind* KindOf(std::string_view bytes) {

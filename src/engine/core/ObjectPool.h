@@ -14,8 +14,9 @@ namespace eng {
 // by one. Get takes the element kept longest (or creates one) and runs the take callback;
 // Release runs the return callback and keeps the element, or discards it once `maxSize` are
 // kept. An element that reads as false when taken (a handle to an object destroyed meanwhile)
-// is discarded unseen, and an element returned twice is kept once. The scene owns pooled objects:
-// a pool that goes away leaves them to it.
+// is discarded unseen, and an element returned twice is kept once (a search of the kept ones; a
+// caller that knows its elements' state turns it off with `collectionCheck`). The scene owns
+// pooled objects: a pool that goes away leaves them to it.
 //
 //   eng::ObjectPool<eng::Ref<Cloud>> pool([this] { return MakeCloud(); },
 //       [](auto& cloud) { cloud->gameObject().SetActive(true); },
@@ -27,12 +28,14 @@ public:
     using Callback = std::function<void(T&)>;
 
     explicit ObjectPool(std::function<T()> create, Callback onTake = {}, Callback onReturn = {},
-                        Callback onDiscard = {}, int defaultCapacity = 10, int maxSize = 10000)
+                        Callback onDiscard = {}, int defaultCapacity = 10, int maxSize = 10000,
+                        bool collectionCheck = true)
         : create_(std::move(create)),
           onTake_(std::move(onTake)),
           onReturn_(std::move(onReturn)),
           onDiscard_(std::move(onDiscard)),
-          maxSize_(std::max(maxSize, 0)) {
+          maxSize_(std::max(maxSize, 0)),
+          collectionCheck_(collectionCheck) {
         kept_.reserve(static_cast<size_t>(std::clamp(defaultCapacity, 0, maxSize_)));
     }
     ObjectPool(const ObjectPool&) = delete;
@@ -46,8 +49,8 @@ public:
 
     void Release(T element) {
         if constexpr (std::equality_comparable<T>) {
-            if (std::find(kept_.begin() + static_cast<std::ptrdiff_t>(front_), kept_.end(), element) !=
-                kept_.end()) {
+            if (collectionCheck_ && std::find(kept_.begin() + static_cast<std::ptrdiff_t>(front_),
+                                              kept_.end(), element) != kept_.end()) {
                 Log::Warning("ObjectPool: an element was returned twice; kept once");
                 return;
             }
@@ -103,6 +106,7 @@ private:
     std::function<T()> create_;
     Callback onTake_, onReturn_, onDiscard_;
     int maxSize_;
+    bool collectionCheck_;
     std::vector<T> kept_;  // the kept elements from `front_` on, oldest first
     size_t front_ = 0;
     int countAll_ = 0;

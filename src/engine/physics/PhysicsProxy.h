@@ -1,6 +1,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct PhysicsProxy {
     Vector3 velocityBeforeStep{0};
     bool trigger = false;
     bool moved = false;  // a static collider whose transform changed since the last sync
+    // A static collider not yet given to Bullet: its place in the world's waiting list, else -1.
+    std::ptrdiff_t waiting = -1;
     // A body's settings as last given to Bullet.
     bool kinematic = false;
     bool useGravity = true;

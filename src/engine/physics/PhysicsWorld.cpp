@@ -95,7 +95,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
 PhysicsWorld::~PhysicsWorld() {
     for (auto& proxy : bodies_) bullet_->world.removeCollisionObject(proxy->object.get());
     for (auto& proxy : statics_) {
-        bullet_->world.removeCollisionObject(proxy->object.get());
+        if (proxy->waiting < 0) bullet_->world.removeCollisionObject(proxy->object.get());
         moves_.Unwatch(proxy->parts.front().collider->transform());
     }
 }
@@ -218,7 +218,10 @@ PhysicsProxy& PhysicsWorld::NewProxy(bool body) {
 }
 
 void PhysicsWorld::DeleteProxy(PhysicsProxy& proxy) {
-    bullet_->world.removeCollisionObject(proxy.object.get());
+    if (proxy.waiting >= 0)
+        waiting_[static_cast<size_t>(proxy.waiting)] = nullptr;
+    else
+        bullet_->world.removeCollisionObject(proxy.object.get());
     const bool body = proxy.body != nullptr;
     auto& list = body ? bodies_ : statics_;
     size_t index = proxy.index;
@@ -233,10 +236,33 @@ void PhysicsWorld::DeleteProxy(PhysicsProxy& proxy) {
 
 void PhysicsWorld::AddToBullet(PhysicsProxy& proxy) {
     proxy.object->setUserPointer(&proxy);
-    if (proxy.body)
+    if (proxy.body) {
         bullet_->world.addRigidBody(&proxy.rigidBody(), GroupOf(proxy), MaskOf(proxy));
-    else
+        return;
+    }
+    proxy.waiting = static_cast<std::ptrdiff_t>(waiting_.size());
+    waiting_.push_back(&proxy);
+}
+
+// Bullet's broadphase tree takes each new object down the branch nearest to it and rebalances
+// only a little each step, so many colliders along a line (a generated level, a field of nodes)
+// coming in in their order would grow it one level each and make every insert walk it. Taken in
+// bit-reversed order of their arrival they come in spread out and the tree stays shallow.
+void PhysicsWorld::AddWaitingToBullet() {
+    const size_t n = waiting_.size();
+    size_t bits = 0;
+    while ((size_t{1} << bits) < n) ++bits;
+    for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+        size_t reversed = 0;
+        for (size_t b = 0; b < bits; ++b)
+            if (i & (size_t{1} << b)) reversed |= size_t{1} << (bits - 1 - b);
+        if (reversed >= n || !waiting_[reversed]) continue;
+        PhysicsProxy& proxy = *waiting_[reversed];
+        proxy.waiting = -1;
+        proxy.object->setWorldTransform(ColliderPose(*proxy.parts.front().collider));
         bullet_->world.addCollisionObject(proxy.object.get(), GroupOf(proxy), MaskOf(proxy));
+    }
+    waiting_.clear();
 }
 
 void PhysicsWorld::RebuildCompound(PhysicsProxy& proxy, bool remakeShapes) {
@@ -298,6 +324,7 @@ void PhysicsWorld::DropContacts(PhysicsProxy& proxy) {
 }
 
 void PhysicsWorld::SyncToBullet() {
+    AddWaitingToBullet();
     for (auto& proxy : bodies_) SyncBody(*proxy);
     FindChangedStatics();
     for (size_t index : changed_) {
@@ -310,6 +337,7 @@ void PhysicsWorld::SyncToBullet() {
         Attach(*collider);
     }
     rehome_.clear();
+    AddWaitingToBullet();
 }
 
 // Fields are read on every static collider, as they are plain fields; poses only where the

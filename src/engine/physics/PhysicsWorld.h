@@ -61,6 +61,8 @@ private:
     PhysicsProxy& NewProxy(bool body);
     void DeleteProxy(PhysicsProxy& proxy);
     void AddToBullet(PhysicsProxy& proxy);
+    // The static colliders added since the last sync go to Bullet, spread out (see the .cpp).
+    void AddWaitingToBullet();
     void RebuildCompound(PhysicsProxy& proxy, bool remakeShapes = false);
     void ApplyMass(PhysicsProxy& proxy);
     void ApplyGravity(PhysicsProxy& proxy);
@@ -80,6 +82,7 @@ private:
     std::vector<size_t> changed_;                         // places in statics_ to sync
     std::vector<Collider*> rehome_;  // colliders whose trigger flag changed, moved after a sync
     ContactTracker contacts_;
+    std::vector<PhysicsProxy*> waiting_;  // static proxies not yet in Bullet; null once deleted
 };
 
 }  // namespace eng

@@ -59,6 +59,14 @@ void MoveTo(TweenSlot& s, double elapsed, bool ended) {
     s.local = local;
 }
 
+struct Running {
+    explicit Running(int& count) : count(count) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    int& count;
+};
+
 }  // namespace
 
 TweenManager* TweenManager::Current() {
@@ -67,6 +75,7 @@ TweenManager* TweenManager::Current() {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens created by callbacks during this pass take their first step next frame.
+    Running running(running_);
     const size_t count = active_.size();
     for (size_t k = 0; k < count; ++k) {
         const uint32_t i = active_[k];
@@ -96,6 +105,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::KillAll(bool complete) {
+    Running running(running_);
     const size_t count = active_.size();
     for (size_t k = 0; k < count; ++k) {
         const uint32_t i = active_[k];
@@ -177,10 +187,12 @@ bool TweenManager::Nest(TweenId sequence, TweenId item, float time) {
 }
 
 void TweenManager::Kill(TweenId id, bool complete) {
+    Running running(running_);
     if (Editable(id)) KillSlot(id.index, complete);
 }
 
 void TweenManager::Complete(TweenId id, bool withCallbacks) {
+    Running running(running_);
     if (Editable(id)) CompleteSlot(id.index, withCallbacks);
 }
 
@@ -189,6 +201,7 @@ void TweenManager::SetPlaying(TweenId id, bool playing) {
 }
 
 void TweenManager::Restart(TweenId id, bool play) {
+    Running running(running_);
     if (!Editable(id)) return;
     const uint32_t i = id.index;
     if (TargetGone(i)) {
@@ -205,6 +218,8 @@ void TweenManager::Restart(TweenId id, bool play) {
 
 template <class Operation>
 int TweenManager::ForTarget(const Object& target, Operation operation) {
+    CompactIfMostlyDead();
+    Running running(running_);
     int count = 0;
     const size_t n = active_.size();
     for (size_t k = 0; k < n; ++k) {
@@ -412,6 +427,7 @@ void TweenManager::MarkDead(uint32_t i) {
     s.live = false;
     ++s.generation;
     needsCompact_ = true;
+    ++deadSinceCompact_;
     for (const SequenceItem& item : parameters_[i].items)
         if (slots_[item.index].live) MarkDead(item.index);
 }
@@ -423,11 +439,18 @@ bool TweenManager::TargetGone(uint32_t i) const {
 
 void TweenManager::Fire(uint32_t i, std::function<void()> TweenCallbacks::*callback) {
     if (TargetGone(i)) return;
+    Running running(running_);
     if (const auto& f = callbacks_[i].*callback) f();
+}
+
+void TweenManager::CompactIfMostlyDead() {
+    static constexpr size_t kFewDead = 64;
+    if (running_ == 0 && deadSinceCompact_ > kFewDead && 2 * deadSinceCompact_ > active_.size()) Compact();
 }
 
 void TweenManager::Compact() {
     if (!std::exchange(needsCompact_, false)) return;
+    deadSinceCompact_ = 0;
     // Items of a sequence leave the list (their sequence releases them); dead tweens are released.
     std::erase_if(active_, [this](uint32_t i) {
         const TweenSlot& s = slots_[i];

@@ -66,6 +66,9 @@ private:
     bool TargetGone(uint32_t i) const;
     void Fire(uint32_t i, std::function<void()> TweenCallbacks::*callback);
     void Compact();
+    // Compacts now when most of the list is dead and no pass or callback is running, so that
+    // killing by target between frames does not walk ever more dead entries.
+    void CompactIfMostlyDead();
     void Release(uint32_t i);
     template <class Operation>
     int ForTarget(const Object& target, Operation operation);
@@ -79,6 +82,8 @@ private:
     uint32_t nextSeed_ = 0;
     bool silent_ = false;        // completing without callbacks
     bool needsCompact_ = false;  // a tween died or joined a sequence since the last compaction
+    size_t deadSinceCompact_ = 0;
+    int running_ = 0;  // passes and callbacks under way: the list and its slots must stay put
 };
 
 }  // namespace eng

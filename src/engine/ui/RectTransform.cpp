@@ -42,14 +42,14 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
 }
 
 Rect RectTransform::ScreenRectOf(const GameObject& object) {
-    if (object.GetComponent<Canvas>()) return ScreenRect();
+    if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->screenRect();
     if (const auto* rect = object.GetComponent<RectTransform>()) return rect->GetScreenRect();
     return ParentRectOf(object);
 }
 
 float RectTransform::ScaleFactorOf(const GameObject& object) {
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
-    return canvas ? canvas->scaleFactor() : 1.0f;
+    return canvas ? canvas->widgetScale() : 1.0f;
 }
 
 }  // namespace eng

@@ -3,7 +3,9 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/combat/DashLayerPass.h"
 #include "game/combat/EnemyAttacker.h"
 #include "game/combat/ProjectileMover.h"
 
@@ -18,4 +20,9 @@ eng::GameObject* EnemyShot::Fire(const std::string& projectile, const eng::Trans
     eng::Object::Destroy(shot, lifetime);
     shot->transform().SetLocalScale(eng::Vector3(size));
     return shot;
+}
+
+void EnemyShot::PassThroughEnemies() {
+    eng::Physics::IgnoreLayerCollision(kLayer, DashLayerPass::kEnemyLayer);
+    eng::Physics::IgnoreLayerCollision(kLayer, kLayer);
 }

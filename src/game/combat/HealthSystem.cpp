@@ -20,6 +20,7 @@
 #include "game/combat/Shield.h"
 #include "game/core/CurrencyUI.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/LifetimeCounters.h"
 #include "game/core/SFXManager.h"
 #include "game/home/BagSystem.h"
 
@@ -127,6 +128,9 @@ bool HealthSystem::TakeDamage(int damage, bool crit, bool firstDamage) {
     } else if (!Show(damageFeedback, std::to_string(damage))) {
         eng::Log::Info(kFeedbackFailed);
     }
+    const int lost = std::clamp(damage, 0, std::max(health, 0));
+    if (onPlayer) LifetimeCounters::Add(&LifetimeStats::damageTakenCount, lost);
+    if (gameObject().CompareTag("Enemy")) LifetimeCounters::Add(&LifetimeStats::damageDealtCount, lost);
     health -= damage;
     UpdateSlider();
     if (health > 0) return false;
@@ -155,7 +159,12 @@ void HealthSystem::Die() {
         mover->canMove = false;
         mover->SetEnabled(false);
     }
-    if (gameObject().CompareTag("Enemy") && gameObject().name() == "Boss") PayBossReward();
+    if (gameObject().CompareTag("Player")) LifetimeCounters::Add(&LifetimeStats::dieCount, 1);
+    if (gameObject().CompareTag("Enemy")) LifetimeCounters::Add(&LifetimeStats::eliminateEnemiesCount, 1);
+    if (gameObject().CompareTag("Enemy") && gameObject().name() == "Boss") {
+        LifetimeCounters::Add(&LifetimeStats::defeatBossCount, 1);
+        PayBossReward();
+    }
     if (auto* collider = GetComponent<eng::Collider>()) collider->isTrigger = true;
     if (auto* body = GetComponent<eng::Rigidbody>()) body->isKinematic = true;
     alive = false;

@@ -7,18 +7,20 @@
 #include "engine/core/Log.h"
 #include "game/config/ShopSO.h"
 #include "game/core/DATA.h"
+#include "game/core/Saturated.h"
 
 namespace {
 
-// Whole-number stats take talent values truncated toward zero; the others take them as they are.
+// Whole-number stats take talent values truncated toward zero and held at the ends of an int; the
+// others take them as they are.
 void Set(int& stat, float value) {
-    stat = static_cast<int>(value);
+    stat = TruncateSaturated(value);
 }
 void Set(float& stat, float value) {
     stat = value;
 }
 void Add(int& stat, float value) {
-    stat += static_cast<int>(value);
+    stat = AddSaturated(stat, TruncateSaturated(value));
 }
 void Add(float& stat, float value) {
     stat += value;

@@ -1,7 +1,8 @@
 #pragma once
 #include "game/core/RecordMembers.h"
 
-// Lifetime counters that the quest chain reads. There is no counter for meteorite.
+// Lifetime counters that the quest chain and the achievements read. There is no counter for
+// meteorite.
 struct LifetimeStats {
     // Material picked up into the bag, by kind.
     int gatherWoodCount = 0;
@@ -26,6 +27,13 @@ struct LifetimeStats {
     int produceObsidianCount = 0;
     bool buildWoodWorker = false;
     bool buildMiningWorker = false;
+    // What the achievements count. An older save without them loads them as 0.
+    int damageTakenCount = 0;       // hit points the player lost
+    int damageDealtCount = 0;       // hit points enemies lost
+    int eliminateEnemiesCount = 0;  // enemies and goblins killed, in any scene
+    int dieCount = 0;               // the player's deaths
+    int completeMapCount = 0;       // dream maps finished
+    int defeatBossCount = 0;        // dream bosses killed
 
     bool operator==(const LifetimeStats&) const = default;
 };
@@ -53,4 +61,10 @@ void Members(Io& io, Self& stats) {
     io("produceObsidianCount", stats.produceObsidianCount);
     io("buildWoodWorker", stats.buildWoodWorker);
     io("buildMiningWorker", stats.buildMiningWorker);
+    io("damageTakenCount", stats.damageTakenCount);
+    io("damageDealtCount", stats.damageDealtCount);
+    io("eliminateEnemiesCount", stats.eliminateEnemiesCount);
+    io("dieCount", stats.dieCount);
+    io("completeMapCount", stats.completeMapCount);
+    io("defeatBossCount", stats.defeatBossCount);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <limits>
 
 // Sums of purses, tallies and counters: held at the ends of an int instead of overflowing, so a
@@ -13,4 +14,12 @@ inline int SubtractSaturated(int a, int b) {
     int difference = 0;
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
     return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+// A real truncated toward zero, held at the ends of an int; NaN is 0.
+inline int TruncateSaturated(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (value < -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }

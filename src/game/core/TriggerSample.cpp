@@ -59,6 +59,11 @@ void TriggerSample::LoadScene() {
             eng::Log::Warning("Stored scene '" + scene + "' is not a place to play; opening Gameplay 1");
             scene.clear();
         }
+        // A run left mid-level starts again from the home, which clears it.
+        if (scene == "LevelScene") {
+            eng::Log::Info("Stored scene 'LevelScene' opens the home");
+            scene = "MainWithUI";
+        }
         if (!scene.empty()) {
             eng::Log::Info("Scene Name = " + scene);
             VelloKits::k->LoadWithLoadingScreen(scene);

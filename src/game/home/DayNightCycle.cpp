@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
+#include "game/combat/NightTime.h"
 
 namespace Nimbrel {
 
@@ -27,6 +28,8 @@ float Blend(float a, float b, float t) {
 
 void DayNightCycle::Awake() {
     instance = this;
+    // Checks the cycle's handle itself: the provider outlives the scene.
+    NightTime::provider = [] { return DayNightCycle::instance && DayNightCycle::instance->NightTime; };
 }
 
 void DayNightCycle::RefuseNonPositive(float& duration, const char* name, float fallback) {
@@ -51,6 +54,7 @@ void DayNightCycle::Start() {
 
 void DayNightCycle::OnDestroy() {
     eng::RenderSettings::ambientLight = ambientBefore;
+    if (instance == this) NightTime::provider = nullptr;  // a newer cycle keeps its own
 }
 
 void DayNightCycle::Update() {

@@ -5,9 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/home/FormationPosition.h"
+#include "game/home/IEscortSoldiers.h"
 
 // Spawns the soldiers escorting the player: as many as the level of the owned talent "Soldier".
-class SoldierManager : public eng::Component {
+class SoldierManager : public eng::Component, public IEscortSoldiers {
 public:
     static inline eng::Ref<SoldierManager> instance;
 
@@ -22,7 +23,7 @@ public:
     void Start() override { Inisiasi(); }
 
     // Destroys the soldiers there are and spawns the talent's count afresh.
-    void Inisiasi();
+    void Inisiasi() override;
     void SpawnSoldier();
     void FindPlayer();
     // A random spot 0.8 to 1.2 follow distances from the player.

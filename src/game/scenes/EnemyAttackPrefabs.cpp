@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/EnemyAttacker.h"
+#include "game/combat/EnemyShot.h"
 #include "game/combat/ProjectileMover.h"
 #include "game/scenes/WorldParts.h"
 
@@ -39,6 +40,7 @@ eng::ParticleSystem& Burst(eng::GameObject& root, eng::Color color, float speed)
 }
 
 void BuildShot(eng::GameObject& root) {
+    root.SetLayer(EnemyShot::kLayer);
     auto& sphere = root.AddComponent<eng::SphereCollider>();
     sphere.isTrigger = true;
     sphere.radius = 0.25f;

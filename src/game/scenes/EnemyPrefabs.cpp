@@ -23,6 +23,7 @@
 #include "game/combat/HealthSystem.h"
 #include "game/combat/MeteorAttack.h"
 #include "game/combat/NormalAttack.h"
+#include "game/combat/RES.h"
 #include "game/combat/SpinAttack.h"
 #include "game/combat/SpreadProjectiles.h"
 #include "game/combat/SummonCast.h"
@@ -151,6 +152,7 @@ void BuildEnemy(eng::GameObject& root, const std::string& material) {
     health.destroyOnDeath = true;
     health.destroyDelay = kCorpseSeconds;
     health.health = health.maxHealth = tuned->maxHP;
+    health.playerData = RES::PlayerData();  // its rage mastery adds to a critical first hit
 
     auto& brain = root.AddComponent<EnemyAgent>();
     brain.agent = agent;

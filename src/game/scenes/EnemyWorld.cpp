@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/combat/EnemyShot.h"
 #include "game/combat/GoblinSpawner.h"
 #include "game/combat/RES.h"
 #include "game/combat/Spawner.h"
@@ -13,6 +14,10 @@
 #include "game/scenes/SpawnerSettings.h"
 
 namespace {
+
+// Coarser than the default: the wide ground bakes in about two thirds of the time, and the
+// agents' margin from obstacles and edges grows from 0.6 to 0.7 units.
+constexpr float kNavCellSize = 0.35f;
 
 void MarkObstacle(eng::GameObject* root, const char* path) {
     eng::Transform* part = root ? root->transform().Find(path) : nullptr;
@@ -23,7 +28,9 @@ void BakeNavMesh(eng::Scene& scene, eng::GameObject& ground, eng::GameObject* ca
     ground.AddComponent<eng::NavMeshSource>();
     MarkObstacle(camp, "Building/Wall");
     MarkObstacle(forge, "Furnace");
-    scene.Create("NavMesh").AddComponent<eng::NavMeshSurface>().Bake();
+    auto& surface = scene.Create("NavMesh").AddComponent<eng::NavMeshSurface>();
+    surface.settings.cellSize = kNavCellSize;
+    surface.Bake();
 }
 
 void PlaceSpawners(eng::Scene& scene) {

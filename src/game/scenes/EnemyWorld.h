@@ -9,7 +9,7 @@ class Scene;
 // goblins' ring, a nav mesh baked from it with the camp building and the forge carved out, the
 // home enemy spawner, the goblin spawner and the workers' product list.
 struct EnemyWorld {
-    static constexpr float kGroundSize = 65;  // across: the nav mesh reaches 32 units out
+    static constexpr float kGroundSize = 66;  // across: the nav mesh reaches past 32 units out
     static constexpr float kFieldSize = 40;   // across: the material nodes spread over this much
 
     // Widens the ground; returns the area the material field spreads over.

@@ -2,10 +2,12 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/combat/StateHitbox.h"
+#include "game/scenes/AchivementPanelPrefab.h"
 #include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPanelPrefab.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
+#include "game/scenes/DreamPrefabs.h"
 #include "game/scenes/DroppedBagPrefab.h"
 #include "game/scenes/EnemyAttackPrefabs.h"
 #include "game/scenes/EnemyPrefabs.h"
@@ -27,10 +29,13 @@
 #include "game/scenes/PlayerPrefab.h"
 #include "game/scenes/ProductFragmentPrefab.h"
 #include "game/scenes/ProductPrefabs.h"
+#include "game/scenes/QuestButtonPrefab.h"
 #include "game/scenes/RequestBoardPrefab.h"
+#include "game/scenes/ShopPanelPrefab.h"
 #include "game/scenes/TolvaneBootScene.h"
 #include "game/scenes/TolvanePrefabs.h"
 #include "game/scenes/TolvaneSampleScene.h"
+#include "game/scenes/TraderPanelPrefab.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
@@ -64,6 +69,10 @@ void GameScenes::RegisterAll() {
     ProductFragmentPrefab::Register();
     RequestBoardPrefab::Register();
     WeaponMenuPrefab::Register();
+    ShopPanelPrefab::Register();
+    QuestButtonPrefab::Register();
+    AchivementPanelPrefab::Register();
+    TraderPanelPrefab::Register();
     EnemyPrefabs::Register();
     EnemyAttackPrefabs::Register();
     GoblinPrefab::Register();
@@ -72,4 +81,5 @@ void GameScenes::RegisterAll() {
     TolvanePrefabs::Register();
     WayHomePrefab::Register();
     HelperPrefabs::Register();
+    DreamPrefabs::Register();
 }

@@ -43,7 +43,9 @@ void BuildGoblin(eng::GameObject& root) {
     rigidbody.isKinematic = true;
     rigidbody.useGravity = false;
     rigidbody.constraints = eng::RigidbodyConstraints::FreezeRotation;
+    // A trigger: hits and products still meet it, but walking its path it shoves no one aside.
     auto& capsule = root.AddComponent<eng::CapsuleCollider>();
+    capsule.isTrigger = true;
     capsule.radius = 0.35f;
     capsule.height = 1.1f;
     capsule.center = {0, 0.55f, 0};

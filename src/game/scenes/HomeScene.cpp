@@ -9,12 +9,22 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/combat/BaseCampRadius.h"
 #include "game/core/AreaChecker.h"
 #include "game/core/IconManager.h"
+#include "game/scenes/DreamHomeBuilder.h"
 #include "game/scenes/HomeAreasBuilder.h"
 #include "game/scenes/IsometricCamera.h"
+#include "game/scenes/MetaPanelsBuilder.h"
+
+namespace {
+
+constexpr float kCampRadius = 6;
+
+}  // namespace
 
 void HomeScene::Build(eng::Scene& scene) {
+    BaseCampRadius::sceneValue = kCampRadius;  // a dream level leaves it at 0
     scene.Create("AreaChecker").AddComponent<Nimbrel::AreaChecker>();
     scene.Create("EventSystem").AddComponent<eng::EventSystem>();
     auto& ground = scene.Create("Ground");
@@ -43,5 +53,7 @@ void HomeScene::Build(eng::Scene& scene) {
     canvas.AddComponent<eng::Canvas>();
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
+    DreamHomeBuilder::Build(scene, canvas);
+    MetaPanelsBuilder::PlaceHome(canvas);
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -12,12 +12,14 @@
 #include "game/core/AreaChecker.h"
 #include "game/scenes/AmbiencePrefabs.h"
 #include "game/scenes/BaseCampPrefab.h"
+#include "game/scenes/DreamHomeBuilder.h"
 #include "game/scenes/EnemyWorld.h"
 #include "game/scenes/GameplayHubBuilder.h"
 #include "game/scenes/GatePrefab.h"
 #include "game/scenes/HelperWorld.h"
 #include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MaterialFieldBuilder.h"
+#include "game/scenes/MetaPanelsBuilder.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
@@ -30,9 +32,11 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
         joystick->SetName("UIJoystick");
     eng::GameObject* hud = eng::Instantiate("HUD", &canvas.transform());
     if (hud) hud->SetName("HUD");
+    if (hud) DreamHomeBuilder::PlaceHomeButton(*hud);
     if (eng::GameObject* board = eng::Instantiate("Request Board", &canvas.transform()))
         board->SetName("RequestBoard");
     if (hud) WeaponMenuPrefab::Place(canvas, *hud);
+    if (hud) MetaPanelsBuilder::PlaceMining(canvas, *hud);
     GameplayHubBuilder::Build(scene, canvas);
 
     IsometricCamera::Build(scene);

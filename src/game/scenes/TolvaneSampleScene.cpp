@@ -4,7 +4,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -16,11 +19,13 @@
 #include "game/TolvaneEngine/Scripts/Economy/ResourceTargetImage.h"
 #include "game/TolvaneEngine/Scripts/Experimental/EnemyAI.h"
 #include "game/TolvaneEngine/Scripts/Experimental/SceneRestart.h"
+#include "game/TolvaneEngine/Scripts/Gathering/PickableGatherer.h"
 #include "game/TolvaneEngine/Scripts/Inventory/InventoryManager.h"
 #include "game/TolvaneEngine/Scripts/Monitors/IntVariableMonitor.h"
 #include "game/TolvaneEngine/Scripts/Pools/PickablePool.h"
 #include "game/core/Devroom.h"
 #include "game/scenes/IsometricCamera.h"
+#include "game/scenes/TolvaneSampleStations.h"
 #include "game/scenes/UiWidgets.h"
 
 namespace {
@@ -37,6 +42,8 @@ void PlaceCounters(eng::GameObject& canvas) {
         {"Money", "Tolvane/Money", "coin", {0.95f, 0.8f, 0.2f, 1}, "Tolvane/Economy/MoneyAnimator"},
         {"Logs", "Tolvane/LogCount", "log", {0.55f, 0.35f, 0.2f, 1}, nullptr},
         {"Ores", "Tolvane/OreCount", "ore", {0.5f, 0.5f, 0.55f, 1}, nullptr},
+        {"Stones", "Tolvane/StoneCount", "stone", {0.6f, 0.6f, 0.65f, 1}, nullptr},
+        {"Planks", "Tolvane/PlankCount", "plank", {0.8f, 0.6f, 0.3f, 1}, nullptr},
     };
     float x = 30;
     for (const auto& c : counters) {
@@ -58,6 +65,23 @@ void PlaceCounters(eng::GameObject& canvas) {
     }
 }
 
+// Works the trees and rocks within reach with the best owned tool, held in the right hand.
+void GiveGatherer(eng::GameObject& player, TolvaneEngine::InventoryManager& inventory) {
+    using namespace TolvaneEngine;
+    auto& reach = eng::GameObject::Create("Gatherer", &player.transform());
+    auto& sphere = reach.AddComponent<eng::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 1.8f;
+    sphere.center = {0, 1, 0};
+    auto& gatherer = reach.AddComponent<PickableGatherer>();
+    gatherer.gatheringToolDefinitionLookup =
+        eng::Resources::Load<GatheringToolDefinitionLookup>("Tolvane/Gathering/OwnedToolLookup");
+    gatherer._inventoryManager = inventory;
+    if (eng::Transform* hand = player.transform().Find("Hands/RightHand"))
+        gatherer._playerHand = hand->gameObject();
+    gatherer._humanoidAnimationManager = player.GetComponent<HumanoidAnimationManager>();
+}
+
 }  // namespace
 
 void TolvaneSampleScene::Build(eng::Scene& scene) {
@@ -75,11 +99,12 @@ void TolvaneSampleScene::Build(eng::Scene& scene) {
     eng::RenderSettings::ambientLight = eng::Color::White();
 
     auto& ground = scene.Create("Ground");
-    ground.transform().SetLocalScale({20, 1, 20});
+    ground.transform().SetLocalScale({40, 1, 40});
     auto& renderer = ground.AddComponent<eng::MeshRenderer>();
     renderer.mesh = "plane";
     renderer.color = {0.55f, 0.6f, 0.45f, 1};
     ground.AddComponent<eng::BoxCollider>().center = {0, -0.5f, 0};
+    ground.AddComponent<eng::NavMeshSource>();
 
     if (eng::GameObject* player = eng::Instantiate("Player", eng::Vector3(0, 0, 0))) {
         player->SetName("Player");
@@ -93,8 +118,11 @@ void TolvaneSampleScene::Build(eng::Scene& scene) {
         auto& spender = player->AddComponent<ResourceSpender>();
         spender._spendablePickables = {eng::Resources::Load<PickablePool>("Tolvane/Pools/CoinPool")};
         spender._visualFeedbackSpawnRate = 38;
+        GiveGatherer(*player, inventory);
     }
     PlaceCounters(canvas);
+    TolvaneSampleStations::Build(scene, canvas);
+    scene.Create("NavMesh").AddComponent<eng::NavMeshSurface>().Bake();
 
     auto& marker = scene.Create("EnemyMarker");
     marker.transform().SetPosition({4, 0, 4});

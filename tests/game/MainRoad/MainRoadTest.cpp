@@ -1,20 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Road.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
+#include "game/combat/EnemyAgent.h"
+#include "game/combat/Goblin.h"
+#include "game/combat/GoblinSpawner.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/Spawner.h"
+#include "game/combat/TargetSystem.h"
 #include "game/config/MaterialSO.h"
 #include "game/config/RequestKingSO.h"
 #include "game/core/DATA.h"
 #include "game/home/BagSystem.h"
+#include "game/home/MaterialScript/ForgeMechanic.h"
 #include "game/meta/LevelUpManager.h"
 
 using eng::testing::Driver;
@@ -155,4 +166,101 @@ TEST(MainRoad, NewGameToFirstLevelUpAndBack) {
     // The forge takes its next job from the camp's stock as soon as the world runs.
     for (const char* key : {"level", "exp", "currency", "lifetimeStats", "hasilOlah", "requestData"})
         EXPECT_EQ(after[key], before[key]) << key << " survives the restart";
+}
+
+TEST(MainRoad, EnemiesAndGoblins) {
+    Driver driver;
+    driver.LoadScene("_First");
+    ASSERT_TRUE(driver.StepUntil(InGameplay1, 10));
+    driver.Advance(1);
+    Road road(driver);
+    auto* health = road.Player().GetComponent<HealthSystem>();
+    Spawner& spawner = *Spawner::instance;
+    spawner.multiplerChance = 0;  // one enemy per wave: the hit and the kill are that one's
+    // As if guards had just been called: none comes for the nodes passed on the way.
+    road.Player().GetComponent<TargetSystem>()->waitSpawn = true;
+
+    // Out past the field, where no node stands, the countdown sends a stone enemy 4 units beyond.
+    const eng::Vector3 outside{0, 0, -24};
+    ASSERT_TRUE(road.RunTo(outside, 0.5f));
+    ASSERT_TRUE(driver.StepUntil([&] { return !spawner.EnemySpawned.empty(); }, 16)) << "within 15 s";
+    eng::Ref<eng::GameObject> first(spawner.EnemySpawned.front());
+    EXPECT_EQ(first->name(), "Tarsk Stone(Clone)");
+    const eng::Vector3 spawnedAt = first->transform().position();
+    EXPECT_NEAR(eng::Distance(spawnedAt, road.Here()), 4, 0.05f);
+    EXPECT_GT(glm::length(spawnedAt), glm::length(road.Here())) << "on the side away from the camp";
+    auto& enemy = *first->GetComponent<EnemyAgent>();
+    const int full = health->health;
+    ASSERT_TRUE(driver.StepUntil([&] { return !first || health->health < full; }, 10))
+        << "it chases and hits";
+    EXPECT_EQ(full - health->health, static_cast<int>(enemy.AtkDamage)) << "by exactly its attack damage";
+    ASSERT_TRUE(driver.StepUntil([&] { return !first || enemy.IsDead(); }, 10)) << "the combo kills it";
+    EXPECT_EQ(road.Record().lifetimeStats.killEnemiesCount, 1);
+    EXPECT_EQ(SavedRecord()["lifetimeStats"]["killEnemiesCount"], 1) << "the kill is saved";
+
+    // The next one is left behind: the player runs into the camp, and it goes home and away.
+    ASSERT_TRUE(driver.StepUntil(
+        [&] { return !spawner.EnemySpawned.empty() && spawner.EnemySpawned.front() != first; }, 20));
+    eng::Ref<eng::GameObject> second(spawner.EnemySpawned.front());
+    ASSERT_TRUE(road.RunTo({0, 0, -1}, 0.5f));
+    ASSERT_TRUE(driver.StepUntil([&] { return !second; }, 4)) << "gone 3 s after the player is in the camp";
+    EXPECT_TRUE(spawner.EnemySpawned.empty());
+    EXPECT_EQ(road.Record().lifetimeStats.killEnemiesCount, 1) << "leaving is no kill";
+    EXPECT_EQ(SavedRecord()["lifetimeStats"]["killEnemiesCount"], 1);
+
+    // Twenty bricks from the forge lying about bring goblins 50 s later.
+    auto* slot = eng::FindObjectOfType<ForgeMechanic>();
+    ASSERT_NE(slot, nullptr);
+    slot->currentOlah = {"Stone", 5, false};
+    for (int product = 0; product < 20; ++product) {
+        ++road.Record().currentHasilOlah;  // as a job start counts it
+        slot->OlahMaterial();
+    }
+    ASSERT_TRUE(driver.StepUntil([] { return GoblinSpawner::instance->maxHasilOlah; }, 1.05f));
+    const float counted = eng::Time::time;
+    ASSERT_TRUE(driver.StepUntil([] { return !GoblinSpawner::instance->goblinList.empty(); }, 51));
+    EXPECT_NEAR(eng::Time::time - counted, 50, 0.1f);
+    driver.Advance(4.1f);  // a wave of three has its last out 4 s after its first
+    ASSERT_GE(GoblinSpawner::instance->goblinList.size(), 2u);
+    ASSERT_LE(GoblinSpawner::instance->goblinList.size(), 3u);
+    std::vector<eng::Ref<eng::GameObject>> goblins = GoblinSpawner::instance->goblinList;
+
+    // The first to take a product carries it off for good.
+    Goblin* thief = nullptr;
+    auto carrying = [&] {
+        for (const auto& goblin : goblins)
+            if (goblin && goblin->GetComponent<Goblin>()->hasPick && goblin->GetComponent<Goblin>() != thief)
+                return goblin->GetComponent<Goblin>();
+        return static_cast<Goblin*>(nullptr);
+    };
+    // Until one is killed, a goblin gone is one that got home with what it took.
+    auto taken = [&] {
+        return std::ranges::count_if(goblins, [](const eng::Ref<eng::GameObject>& goblin) {
+            return !goblin || goblin->GetComponent<Goblin>()->hasPick;
+        });
+    };
+    ASSERT_TRUE(driver.StepUntil([&] { return (thief = carrying()) != nullptr; }, 30));
+    eng::Ref<eng::GameObject> gone(thief->gameObject());
+    EXPECT_EQ(road.Record().currentHasilOlah, 20 - taken()) << "a taken product no longer lies about";
+
+    // Another one is killed while it carries: the product bursts to the player, the coins are saved.
+    Goblin* killed = nullptr;
+    ASSERT_TRUE(driver.StepUntil([&] { return (killed = carrying()) != nullptr; }, 30));
+    const Storage* owned = DATA::d->FindHasilOlah("Brick");
+    const int bricks = owned ? owned->amount : 0;
+    const int coins = road.Record().currency.coin;
+    EXPECT_EQ(road.Record().currentHasilOlah, 20 - taken());
+    killed->TakeDamage(1000);
+    EXPECT_GE(road.Record().currency.coin - coins, 1);
+    EXPECT_LE(road.Record().currency.coin - coins, 3);
+    EXPECT_EQ(SavedRecord()["currency"]["coin"], road.Record().currency.coin) << "the coins are saved";
+    ASSERT_TRUE(driver.StepUntil(
+        [&] {
+            const Storage* now = DATA::d->FindHasilOlah("Brick");
+            return now && now->amount == bricks + 3;
+        },
+        3))
+        << "its three fragments credit the brick three times";
+    ASSERT_TRUE(driver.StepUntil([&] { return !gone; }, 40)) << "the thief gets home and vanishes";
+    EXPECT_EQ(DATA::d->FindHasilOlah("Brick")->amount, bricks + 3) << "with its product: none for the player";
 }

@@ -14,8 +14,9 @@ using eng::testing::Driver;
 
 namespace {
 
-// Game time a level may take before the play-through calls it stalled.
-constexpr float kMaxSecondsPerLevel = 5000;
+// Game time a level may take before the play-through calls it stalled. The third world's last
+// requests ask for some 500 ingots: mining for them, a level there takes up to about 5100 s.
+constexpr float kMaxSecondsPerLevel = 10000;
 
 bool InScene(const std::string& name) {
     return eng::SceneManager::GetActiveScene().name() == name;

@@ -96,6 +96,11 @@ bool Road::WalkTo(eng::Vector3 point, float near, float maxSeconds) {
     }
 }
 
+bool Road::RunTo(eng::Vector3 point, float near, float maxSeconds) {
+    bool threatened = false;
+    return WalkLeg(point, near, maxSeconds, false, threatened);
+}
+
 bool Road::WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchEnemies, bool& threatened) {
     driver.PointerDown(kStick);
     eng::Vector3 checkedAt = Here();
@@ -533,8 +538,7 @@ void Road::Engage(EnemyAgent& enemy) {
 
 void Road::Heal() {
     if (RespawnIfDown()) return;
-    bool threatened = false;
-    WalkLeg(kCampCentre, 0.5f, 20, false, threatened);
+    RunTo(kCampCentre, 0.5f, 20);
     driver.StepUntil([&] { return HealthShare() >= 1 || !Player().GetComponent<HealthSystem>()->alive; }, 20);
     RespawnIfDown();
 }

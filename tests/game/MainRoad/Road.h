@@ -28,6 +28,9 @@ public:
     // whenever a node holds the walk up. An enemy coming near is fought first.
     bool WalkTo(eng::Vector3 point, float near, float maxSeconds = 15);
 
+    // The same walk, without stopping for enemies: a run for the camp.
+    bool RunTo(eng::Vector3 point, float near, float maxSeconds = 15);
+
     // The live enemy of the home spawner nearest the player within `reach`, or none.
     EnemyAgent* Threat(float reach) const;
     // Lets the combo finish the enemies that come near: walks up to each and stands still while

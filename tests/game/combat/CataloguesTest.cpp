@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +95,30 @@ TEST(LoadStats, OwnedLevelsAddTruncatedBonusesOnTopOfTruncatedBases) {
 
     sheet->LoadStats();
     EXPECT_EQ(sheet->maxHealth, 40) << "a rebuild starts from the base again";
+}
+
+// A hand-edited save can own levels no shop sells: the whole-number stats stop at the int range.
+TEST(LoadStats, HugeLevelsHoldWholeStatsAtTheIntRange) {
+    Driver driver;
+    driver.Spawn<DATA>("DATA");
+    Talents()->talentDatas = {
+        Talent("Health", 35.9f, 2.7f),
+        Talent("Capacity", std::numeric_limits<float>::quiet_NaN(), 1.5f),
+        Talent("Amount Pick", 1.9f, -1.9f),
+        Talent("Damage", 5.99f, 1.5f),
+    };
+    Own("Health", 1'000'000'000);       // 35 + 2.7e9
+    Own("Capacity", 2);                 // a base of NaN counts 0, then 0 + trunc(3.0)
+    Own("Amount Pick", 2'000'000'000);  // 1 - 3.8e9
+    Own("Damage", 2'000'000'000);       // 5 + 3e9
+    auto sheet = RES::PlayerData();
+
+    sheet->LoadStats();
+
+    EXPECT_EQ(sheet->maxHealth, std::numeric_limits<int>::max());
+    EXPECT_EQ(sheet->capacityBag, 3);
+    EXPECT_EQ(sheet->amountPick, std::numeric_limits<int>::min() + 1);
+    EXPECT_EQ(sheet->talentDamage, std::numeric_limits<int>::max());
 }
 
 TEST(LoadStats, TheDamageTalentGoesWithEveryWeaponInHand) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -11,6 +12,7 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/testing/Driver.h"
@@ -20,6 +22,7 @@
 #include "game/combat/WeaponSystem.h"
 #include "game/core/DATA.h"
 #include "game/core/GameplayManager.h"
+#include "game/home/MaterialScript/MaterialBase.h"
 #include "game/home/MaterialScript/MaterialFactory.h"
 
 using eng::GameObject;
@@ -291,4 +294,57 @@ TEST(TargetSystem, TheGuardWaitLastsTwoMinutesOfRealTime) {
     EXPECT_TRUE(rig.targeting->waitSpawn);
     rig.driver.Advance(0.2f, 0.1f);
     EXPECT_FALSE(rig.targeting->waitSpawn);
+}
+
+TEST(TargetSystem, ANewlyTargetedNodeCallsAGuardOfItsMaterialFromTheHomeSpawner) {
+    TargetingRig rig;
+    rig.spawner->player = rig.player;
+    rig.player->transform().SetPosition({20, 0, 0});
+    rig.driver.Step(1, kStep);
+    auto dropGuards = [&] {
+        for (const auto& guard : rig.spawner->EnemySpawned) eng::Object::Destroy(*guard);
+        rig.spawner->EnemySpawned.clear();
+    };
+
+    GameObject& iron = rig.Node("Iron", {21, 0, 0});
+    rig.NextEvaluation();
+    ASSERT_EQ(rig.targeting->currentTarget.get(), &iron);
+    ASSERT_EQ(rig.spawner->EnemySpawned.size(), 1u);
+    EXPECT_EQ(rig.spawner->EnemySpawned.front()->name(), "Tarsk Iron(Clone)");
+    EXPECT_TRUE(iron.GetComponent<MaterialBase>()->isSpawnedGuard) << "the node's own cooldown runs";
+    EXPECT_TRUE(rig.targeting->waitSpawn);
+    dropGuards();
+
+    // While the wait runs, a newly targeted node of any material calls none.
+    rig.Leave(iron);
+    GameObject& gold = rig.Node("Gold", {21, 0, 0.5f});
+    rig.NextEvaluation();
+    ASSERT_EQ(rig.targeting->currentTarget.get(), &gold);
+    EXPECT_TRUE(rig.spawner->EnemySpawned.empty());
+    EXPECT_FALSE(gold.GetComponent<MaterialBase>()->isSpawnedGuard);
+}
+
+TEST(TargetSystem, ATreeCallsAGuardInAboutOneCaseOfThreeAndStartsBothWaitsEitherWay) {
+    // The first draw of each seed decides: at most 0.333 calls a guard.
+    int calling = -1, quiet = -1;
+    for (int seed = 1; seed < 100 && (calling < 0 || quiet < 0); ++seed) {
+        eng::Random::InitState(seed);
+        (eng::Random::value() <= 0.333f ? calling : quiet) = seed;
+    }
+    for (const auto& [seed, guards] : {std::pair{calling, 1u}, std::pair{quiet, 0u}}) {
+        TargetingRig rig;
+        rig.spawner->player = rig.player;
+        rig.player->transform().SetPosition({20, 0, 0});
+        rig.driver.Step(1, kStep);
+        GameObject& tree = rig.Node("Wood", {21, 0, 0});
+        eng::Random::InitState(seed);
+        rig.NextEvaluation();
+        ASSERT_EQ(rig.targeting->currentTarget.get(), &tree);
+        ASSERT_EQ(rig.spawner->EnemySpawned.size(), guards) << "seed " << seed;
+        if (guards) {
+            EXPECT_EQ(rig.spawner->EnemySpawned.front()->name(), "Tarsk Wood(Clone)");
+        }
+        EXPECT_TRUE(rig.targeting->waitSpawn) << "seed " << seed;
+        EXPECT_TRUE(tree.GetComponent<MaterialBase>()->isSpawnedGuard) << "seed " << seed;
+    }
 }

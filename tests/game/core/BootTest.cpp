@@ -63,6 +63,7 @@ TEST(Boot, StoredSceneIsOpened) {
         int world;
     } cases[] = {{"MainWithUI", "MainWithUI", 2},
                  {"Gameplay 3", "Gameplay 3", 3},
+                 {"LevelScene", "MainWithUI", 2},
                  {"Nowhere", "Gameplay 1", 1},
                  {"_First", "Gameplay 1", 1}};
     for (const auto& c : cases) {
@@ -73,6 +74,20 @@ TEST(Boot, StoredSceneIsOpened) {
         EXPECT_EQ(SavedJson()["playerWorld"], c.world) << c.stored;
         EXPECT_EQ(SavedJson()["level"], 4) << c.stored;
     }
+}
+
+TEST(Boot, ARunLeftMidLevelBootsTheHomeWhichClearsIt) {
+    Driver driver;
+    Boot(driver, R"({"level":4,"playerWorld":2,"currentScene":"LevelScene","isDead":true,"rewardChosen":3,
+        "playerMap":1,"difficulty":2,"mySkills":[{"IDGroup":"Joy","ID":"Swift Dash","level":2}]})");
+    EXPECT_EQ(ActiveScene(), "MainWithUI");
+    const auto saved = SavedJson();
+    EXPECT_EQ(saved["currentScene"], "MainWithUI");
+    EXPECT_EQ(saved["isDead"], false);
+    EXPECT_TRUE(saved["mySkills"].empty());
+    EXPECT_EQ(saved["rewardChosen"], 9);
+    EXPECT_EQ(saved["playerMap"], 1);
+    EXPECT_EQ(saved["difficulty"], 2);
 }
 
 TEST(Boot, OneEventDispatcherStaysActive) {

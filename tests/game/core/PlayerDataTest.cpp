@@ -77,7 +77,8 @@ const std::string newGameText =
     R"("gatherCoralCount":0,"gatherObsidianCount":0,"completeRequestCount":0,"killEnemiesCount":0,)"
     R"("produceStoneCount":0,"produceCopperCount":0,"produceIronCount":0,"produceGoldCount":0,)"
     R"("produceTitaniumCount":0,"produceDiamondCount":0,"produceCoralCount":0,"produceObsidianCount":0,)"
-    R"("buildWoodWorker":false,"buildMiningWorker":false},)"
+    R"("buildWoodWorker":false,"buildMiningWorker":false,"damageTakenCount":0,"damageDealtCount":0,)"
+    R"("eliminateEnemiesCount":0,"dieCount":0,"completeMapCount":0,"defeatBossCount":0},)"
     R"("progression":{"list":[]},"requestData":[],"storagesBaseCamp":[],"hasilOlah":[],"dailyDiskon":[],)"
     R"("myAchivement":[],"myShop":[],"myWeapons":[],"myRelic":[],"mySkills":[],"workerDatas":[]})";
 
@@ -169,13 +170,15 @@ TEST(PlayerDataJson, NestedRecordsWriteTheirFieldsInOrder) {
         {Currency{1, 2, -3, 4, 5, -6, 7, 8, -9, 10, 11, -12},
          R"({"coin":1,"coinGained":2,"coinSpent":-3,"gem":4,"gemGained":5,"gemSpent":-6,"goldSoul":7,)"
          R"("goldSoulGained":8,"goldSoulSpent":-9,"heart":10,"heartGained":11,"heartSpent":-12})"},
-        {LifetimeStats{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, false, true},
+        {LifetimeStats{1,  2,  3,  4,  5,  6,     7,    8,  9,  10, 11, 12, 13, 14,
+                       15, 16, 17, 18, 19, false, true, 20, 21, 22, 23, 24, 25},
          R"({"gatherWoodCount":1,"gatherStoneCount":2,"gatherCopperCount":3,"gatherIronCount":4,)"
          R"("gatherGoldCount":5,"gatherTitaniumCount":6,"gatherDiamondCount":7,"gatherCoralCount":8,)"
          R"("gatherObsidianCount":9,"completeRequestCount":10,"killEnemiesCount":11,"produceStoneCount":12,)"
          R"("produceCopperCount":13,"produceIronCount":14,"produceGoldCount":15,"produceTitaniumCount":16,)"
          R"("produceDiamondCount":17,"produceCoralCount":18,"produceObsidianCount":19,)"
-         R"("buildWoodWorker":false,"buildMiningWorker":true})"},
+         R"("buildWoodWorker":false,"buildMiningWorker":true,"damageTakenCount":20,"damageDealtCount":21,)"
+         R"("eliminateEnemiesCount":22,"dieCount":23,"completeMapCount":24,"defeatBossCount":25})"},
         {ProgressionPlayer{{{3, "Q3", 4, 5, 6, true, false, false}}},
          R"({"list":[{"nomerUrut":3,"ID":"Q3","value":4,"target":5,"target1":6,"isStarting":true,)"
          R"("isActive":false,"isClaim":false}]})"},

@@ -89,8 +89,9 @@ TEST(FrameworkBoot, AFreshStartWritesEveryVariableAtItsInitialValue) {
     driver.Restart();
     auto file = Json::parse(eng::Files::Read(driver.dataDir() + "/gamedata.json").value());
     EXPECT_EQ(file["Version"], 0);
-    EXPECT_EQ(file["Saves"]["$rlength"], 3);
+    EXPECT_EQ(file["Saves"]["$rlength"], 4);
     EXPECT_EQ(SavedEntry(driver, "6f1c2a8e-money"), 0);
+    EXPECT_EQ(SavedEntry(driver, "3f8a6d05-entrance-paid"), 0);
     EXPECT_EQ(SavedEntry(driver, "b37d90c4-current-level"), 1);
     EXPECT_EQ(SavedEntry(driver, "e4f07b23-owned-tools")["$rcontent"], Json::array({0}));
 }

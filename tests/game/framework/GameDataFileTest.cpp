@@ -101,7 +101,7 @@ TEST(GameDataFile, SaveWritesEveryListedVariableInTheReferenceForm) {
     Json file = f.Saved();
     EXPECT_EQ(file["Version"], 0);
     EXPECT_EQ(file["$id"], 0);
-    EXPECT_EQ(file["Saves"]["$rlength"], 3);
+    EXPECT_EQ(file["Saves"]["$rlength"], 4);
     ASSERT_NE(SavedValue(file, kMoney), nullptr);
     EXPECT_EQ(*SavedValue(file, kMoney), 250);
     EXPECT_EQ(*SavedValue(file, kLevel), 1);
@@ -226,7 +226,7 @@ TEST(GameDataFile, UnknownGuidsSurviveASave) {
     f.manager->SaveAll();
 
     Json file = f.Saved();
-    EXPECT_EQ(file["Saves"]["$rlength"], 5);
+    EXPECT_EQ(file["Saves"]["$rlength"], 6);
     EXPECT_EQ(*SavedValue(file, kMoney), 13);
     ASSERT_NE(SavedValue(file, "retired-variable"), nullptr);
     EXPECT_EQ(*SavedValue(file, "retired-variable"), 31);

@@ -28,15 +28,18 @@ constexpr float kPush = 60;
 
 struct Area {
     const char* name;
-    const char* line;  // what its zone says when it acts
+    const char* line;             // what its zone says when it acts
+    bool switchesHome = false;    // its action takes the player to the dream home
+    const char* close = nullptr;  // the close button of the panel it opens, if any
 };
 constexpr Area kAreas[] = {
     {"RelicArea", "Relics: the relic panel is not built yet"},
     {"WeaponArea", "Weapons: the weapon panel is not built yet"},
-    {"WakeArea", "Wake up: the wake-up panel is not built yet"},
-    {"TraderArea", "Trader: the daily trader is not built yet"},
-    {"AchievementArea", "Achievements: the achievements panel is not built yet"},
-    {"TalentArea", "Talents: the talent shop is not built yet"},
+    {"WakeArea", "Wake up: to the dream home", true},
+    {"TraderArea", "Trader: the daily trader opens", false, "Canvas/TraderPanel/Window/btnClose"},
+    {"AchievementArea", "Achievements: the achievements panel opens", false,
+     "Canvas/AchievementPanel/Window/btnClose"},
+    {"TalentArea", "Talents: the talent shop opens", false, "Canvas/ShopPanel/Window/btnClose"},
     {"DevArea", "Developer room: the developer room is not built yet"},
 };
 
@@ -108,6 +111,7 @@ TEST(HomeScene, StandingInAnAreaRunsItsActionOnceAndLeavingResetsIt) {
     Driver driver;
     StartHome(driver);
     for (const Area& area : kAreas) {
+        if (area.switchesHome) continue;  // the real home is gone once it acts: a test of its own
         const Vector3 at = driver.Find(std::string("Areas/") + area.name)->transform().position();
         ASSERT_TRUE(WalkTo(driver, at, 0.3f)) << area.name;
         driver.Advance(1.5f);
@@ -116,11 +120,33 @@ TEST(HomeScene, StandingInAnAreaRunsItsActionOnceAndLeavingResetsIt) {
         EXPECT_EQ(LogLinesWith(driver, area.line), 1) << area.name;
         driver.Advance(4);
         EXPECT_EQ(LogLinesWith(driver, area.line), 1) << area.name << ": once per stay";
+        // An open panel takes the touches: it is closed before walking on.
+        if (area.close) {
+            EXPECT_TRUE(driver.PressButton(area.close)) << area.name << " opened its panel";
+            driver.Advance(0.25f);
+        }
         const int resets = LogLinesWith(driver, "Player cancel the action");
         ASSERT_TRUE(WalkTo(driver, {0, 0, 0}, 0.5f)) << area.name;
         driver.Step(2);
         EXPECT_EQ(LogLinesWith(driver, "Player cancel the action"), resets + 1) << area.name;
     }
+}
+
+TEST(HomeScene, TheWakeAreaTakesThePlayerToTheDreamHome) {
+    Driver driver;
+    StartHome(driver);
+    const Area& wake = *std::ranges::find_if(kAreas, &Area::switchesHome);
+    const Vector3 at = driver.Find(std::string("Areas/") + wake.name)->transform().position();
+    ASSERT_TRUE(WalkTo(driver, at, 0.3f));
+    driver.Advance(2.1f);
+    EXPECT_EQ(LogLinesWith(driver, wake.line), 1);
+    driver.Advance(2.1f);  // the camera swap and the landing
+    EXPECT_FALSE(driver.Find("Areas")->activeSelf()) << "the real home is hidden";
+    EXPECT_TRUE(driver.Find("DreamHome")->activeSelf());
+    EXPECT_LT(
+        eng::Distance(Player().transform().position(), Vector3(0, Player().transform().position().y, 0)),
+        0.01f)
+        << "the switch puts the player at the world origin";
 }
 
 TEST(HomeScene, AStoredHomeBootsIntoIt) {

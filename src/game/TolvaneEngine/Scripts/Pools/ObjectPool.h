@@ -73,7 +73,8 @@ private:
                                                           [](Queued& t) {
                                                               if (t) eng::Object::Destroy(t->gameObject());
                                                           },
-                                                          MaxSize, MaxSize);
+                                                          // PutBackToPool refuses a second put-back itself.
+                                                          MaxSize, MaxSize, false);
         return *_pooledObjectQueue;
     }
 

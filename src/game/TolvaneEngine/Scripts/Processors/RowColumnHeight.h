@@ -19,4 +19,13 @@ struct RowColumnHeight {
     int GetCapacity() const { return Rows() * Columns() * std::max(0, HeightCount); }
 };
 
+// {"rows": 2, "columns": 2, "height": 4, "heightOffset": 0.3, "offset": 0.5}
+inline void from_json(const eng::Json& json, RowColumnHeight& layout) {
+    layout.RowCount = json.value("rows", 1);
+    layout.ColumnCount = json.value("columns", 1);
+    layout.HeightCount = json.value("height", 1);
+    layout.HeightOffset = json.value("heightOffset", 0.0f);
+    layout.RowColumnOffset = json.value("offset", 0.0f);
+}
+
 }  // namespace TolvaneEngine

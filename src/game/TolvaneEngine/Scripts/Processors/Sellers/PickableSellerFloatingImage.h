@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "game/TolvaneEngine/Scripts/Interactables/IInventoryCollector.h"
+#include "game/TolvaneEngine/Scripts/Processors/Sellers/SellerFloatingImageDefinition.h"
+
+namespace TolvaneEngine {
+
+// Buys every item handed to it: the item jumps in and its value flies as an icon to the counter.
+class PickableSellerFloatingImage : public eng::Component, public IInventoryCollector {
+public:
+    using Definition = std::shared_ptr<PickableDefinition>;
+
+    std::shared_ptr<SellerFloatingImageDefinition> _definition;
+    eng::Ref<eng::Camera> _camera;
+
+    void Awake() override;
+
+    int GetRequiredPickableDefinition(std::vector<Definition>& results) override;
+    bool CollectFromInventory(Pickable& pickable) override;
+    float CollectingFromInventoryInterval() const override;
+
+private:
+    void Sell(Pickable& pickable);
+};
+
+}  // namespace TolvaneEngine
