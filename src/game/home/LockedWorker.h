@@ -55,7 +55,6 @@ public:
     // Puts one coin into the hut's prepaid pool; the hut's pay button calls it.
     void PayWorker();
     bool IsUnlocked() const;
-    bool IsBroken() const { return broken; }
 
 private:
     void Initialize(bool show);

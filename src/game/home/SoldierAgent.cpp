@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/combat/DashLayerPass.h"
 #include "game/combat/EnemyAgent.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/IDamageable.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kLabelHeight = 2;
 constexpr float kLabelSize = 14;
 constexpr float kSlotJitter = 0.5f;
+constexpr float kWalkEnded = 0.01f;  // the agent halts at its stopping distance, give or take
 
 eng::Vector3 Around(const eng::Transform& player, float followDistance) {
     const float angle = eng::Random::Range(0.0f, 360.0f);
@@ -131,7 +133,7 @@ void SoldierAgent::Brain() {
 void SoldierAgent::Idle() {
     if (distanceToPlayer > kFarFactor * followDistance) {
         SetAgent(true);
-        if (agent) agent->SetDestination(targetPosition);
+        GoTo(targetPosition);
         SetMove(true);
         state = State::Follow;
         return;
@@ -147,9 +149,11 @@ void SoldierAgent::Idle() {
 void SoldierAgent::Follow() {
     onMoving = true;
     SetAgent(true);
-    if (agent) agent->SetDestination(targetPosition);
+    GoTo(targetPosition);
     const float stopping = agent ? agent->stoppingDistance : 0;
-    if (eng::Distance(transform().position(), targetPosition) <= stopping) {
+    // A spot off the walkable ground (in the camp building) counts as reached where the walk ends.
+    const bool walked = agent && agent->hasPath() && agent->remainingDistance() <= stopping + kWalkEnded;
+    if (eng::Distance(transform().position(), targetPosition) <= stopping || walked) {
         SetMove(false);
         state = State::Idle;
         onMoving = false;
@@ -173,7 +177,7 @@ void SoldierAgent::Targeting() {
     } else {
         SetAgent(true);
         SetMove(true);
-        if (agent) agent->SetDestination(enemyAt);
+        GoTo(enemyAt);
     }
     if (eng::Time::time - lastAttack <= attackRate) return;
     if (eng::GameObject* struck = FirstEnemyWithin(attackRange)) {
@@ -185,7 +189,9 @@ void SoldierAgent::Targeting() {
 }
 
 eng::GameObject* SoldierAgent::FirstEnemyWithin(float radius) const {
-    for (eng::Collider* collider : eng::Physics::OverlapSphere(transform().position(), radius)) {
+    // Enemies and goblins stand on the enemy layer: the nodes around are never tested.
+    for (eng::Collider* collider :
+         eng::Physics::OverlapSphere(transform().position(), radius, 1 << DashLayerPass::kEnemyLayer)) {
         eng::GameObject& other = collider->gameObject();
         if (other.CompareTag("Enemy") && !Gone(&other)) return &other;
     }
@@ -267,6 +273,12 @@ void SoldierAgent::Respawn() {
 
 void SoldierAgent::SetMove(bool moving) {
     if (animator) animator->SetBool("Move", moving);
+}
+
+void SoldierAgent::GoTo(eng::Vector3 point) {
+    if (!agent || (agent->hasPath() && point == planned)) return;
+    planned = point;
+    agent->SetDestination(point);
 }
 
 void SoldierAgent::SetAgent(bool enabled) {

@@ -86,9 +86,13 @@ private:
     void Targeting();
     void SetMove(bool moving);
     void SetAgent(bool enabled);
+    // Plans a path only to a new point; the walk to the same one goes on.
+    void GoTo(eng::Vector3 point);
     // The first live "Enemy" among the colliders within `radius`.
     eng::GameObject* FirstEnemyWithin(float radius) const;
     static FormationPosition RandomSlot();
     static const char* NameOf(State state);
     static const char* NameOf(FormationPosition slot);
+
+    eng::Vector3 planned{0};  // the agent's last destination asked for
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/Driver.h"
+#include "game/combat/DashLayerPass.h"
 #include "game/combat/EnemyAgent.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/IDamageable.h"
@@ -33,7 +34,8 @@ float Flat(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-// A still "Enemy" without an enemy agent, as a goblin is: it counts the strikes it takes.
+// A still "Enemy" without an enemy agent, on the enemies' layer as a goblin is: it counts the
+// strikes it takes.
 struct Dummy : eng::Component, IDamageable {
     std::vector<float> strikes;
     void TakeDamage(float damage) override { strikes.push_back(damage); }
@@ -82,6 +84,7 @@ struct Soldiers : ::testing::Test {
         driver.Build([&] {
             GameObject& object = driver.Spawn("Dummy", at);
             object.SetTag("Enemy");
+            object.SetLayer(DashLayerPass::kEnemyLayer);
             object.AddComponent<eng::SphereCollider>().radius = 0.4f;
             dummy = &object.AddComponent<Dummy>();
         });
@@ -139,6 +142,23 @@ TEST_F(Soldiers, APlayerMoreThanFourAndAHalfUnitsAwayIsFollowedAtOnce) {
     }
 }
 
+// A spot drawn inside the camp building cannot be reached: the walk's end counts as the spot.
+TEST_F(Soldiers, ASpotOffTheWalkableGroundIsReachedWhereTheWalkEnds) {
+    Load(1);
+    const Vector3 building = driver.Find("BaseCamp")->transform().Find("Building")->position();
+    Player().transform().SetPosition(building + Vector3(0, 0, -2.5f));
+    SoldierAgent& soldier = Standing();
+    soldier.transform().SetPosition(building + Vector3(3, 0, -2.5f));
+    soldier.targetPosition = building;
+    soldier.state = State::Follow;
+    soldier.onMoving = true;
+    driver.Step();
+    ASSERT_EQ(soldier.targetPosition, building);
+    ASSERT_TRUE(driver.StepUntil([&] { return soldier.state == State::Idle; }, 3)) << "it stands at the wall";
+    EXPECT_GT(Flat(soldier.transform().position(), building), soldier.agent->stoppingDistance);
+    ASSERT_TRUE(driver.StepUntil([&] { return soldier.targetPosition != building; }, 2)) << "and moves on";
+}
+
 TEST_F(Soldiers, TwoEnemiesInReachTakeOneStrikeEvery115Seconds) {
     Load(1);
     SoldierAgent& soldier = OnWatch();
@@ -153,6 +173,19 @@ TEST_F(Soldiers, TwoEnemiesInReachTakeOneStrikeEvery115Seconds) {
     ASSERT_EQ(soldier.AtkDamage, 3) << "the template's damage";
     for (const Dummy* dummy : {&first, &second})
         for (float damage : dummy->strikes) EXPECT_EQ(damage, 3);
+}
+
+// The attack clip's end event finishes the strike before the state's own 1 s limit.
+TEST_F(Soldiers, TheAttackClipsEndFinishesTheStrike) {
+    Load(1);
+    SoldierAgent& soldier = OnWatch();
+    Target(soldier.transform().position() + Vector3(1.2f, 0, 0));
+    ASSERT_TRUE(driver.StepUntil([&] { return soldier.state == State::Attack; }, 1));
+    const float struck = eng::Time::time;
+    ASSERT_TRUE(driver.StepUntil([&] { return soldier.state != State::Attack; }, 1.5f));
+    EXPECT_NEAR(eng::Time::time - struck, 0.95f * 0.8f, 3 * kFrame) << "at 95% of the 0.8 s clip";
+    EXPECT_FALSE(soldier.isAttacking);
+    EXPECT_TRUE(soldier.agent->isActiveAndEnabled());
 }
 
 TEST_F(Soldiers, AChasedEnemyGoneSendsTheSoldierBackToFollow) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/PauseOwner.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/testing/Driver.h"
@@ -16,13 +18,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Hitbox.h"
 #include "game/combat/RES.h"
+#include "game/config/MaterialSO.h"
 #include "game/config/PlayerSO.h"
 #include "game/core/DATA.h"
 #include "game/home/BagSystem.h"
 #include "game/home/HiredWorker.h"
 #include "game/home/LockedWorker.h"
+#include "game/home/MaterialScript/MaterialBase.h"
+#include "game/home/SoldierAgent.h"
 #include "game/home/WorkerBuilding.h"
+#include "game/home/WorkerManager.h"
 #include "game/meta/LevelUpManager.h"
 
 using eng::GameObject;
@@ -368,4 +375,100 @@ TEST_F(Huts, TheLevelUpListenerLeavesWithTheHut) {
     LevelUpManager::Instance->onClaimLevelUp.Invoke();
     driver.Advance(2);
     EXPECT_EQ(UnlockPanelAlpha("Lumber"), 1) << "the hut left keeps listening";
+}
+
+TEST_F(Huts, AWorkersPickTakesOnlyItsMaterialAndANonWoodWorkerFollowsTheForgesNeed) {
+    Unlocked(0);
+    Load(2, 0);
+    driver.Advance(1.2f);
+    HiredWorker& worker = *TheWorker();
+    ASSERT_EQ(worker.materialTypeTarget, MaterialType::Wood);
+    Hitbox* pick = nullptr;
+    driver.Build([&] {
+        pick = &driver.Spawn<Hitbox>("Pick");
+        pick->isPicker = true;
+        pick->picker = &worker.gameObject();
+    });
+    for (const char* kind : {"Stone", "Wood"}) {
+        const auto nodes = eng::FindObjectsOfType<MaterialBase>();
+        const auto node = std::ranges::find_if(nodes, [&](const MaterialBase* n) {
+            return !n->isPicked && n->GetConfig() && n->GetConfig()->nama == kind;
+        });
+        ASSERT_NE(node, nodes.end()) << kind;
+        const size_t before = worker.storages.size();
+        pick->OnTriggerEnter(*(*node)->GetComponent<eng::Collider>());
+        const bool same = std::string(kind) == "Wood";
+        EXPECT_EQ(worker.storages.size(), before + (same ? 1 : 0)) << kind;
+        EXPECT_TRUE(driver.LogContains(std::string("Piker mat = Wood, ") + kind));
+    }
+    EXPECT_EQ(worker.storages.back(), (Storage{"Wood", 1, false}));
+    EXPECT_TRUE(driver.LogContains("Piker yang ambil"));
+
+    // A wood worker keeps to wood; any other follows what the forge most needs, and keeps its
+    // material when nothing is needed.
+    record.hasilOlah.clear();
+    ASSERT_FALSE(record.requestData.empty());
+    RequestData copper = record.requestData.front();  // one the board shows, asking for copper
+    copper.modifiedRequestItems = {{"Copper Ingot", 2, true}};
+    record.requestData = {copper};
+    worker.FindNearestMaterial();
+    EXPECT_EQ(worker.materialTypeTarget, MaterialType::Wood);
+    worker.materialTypeTarget = MaterialType::Stone;
+    worker.FindNearestMaterial();
+    EXPECT_EQ(worker.materialTypeTarget, MaterialType::Copper);
+    record.requestData.clear();
+    worker.FindNearestMaterial();
+    EXPECT_EQ(worker.materialTypeTarget, MaterialType::Copper);
+}
+
+// Each world: its crew tuned from its file, its two huts selling at levels of its own range for
+// rising prices, standing off the node field with no node within 5 units, and the soldiers.
+TEST(MiningWorldHelpers, EveryWorldHasItsCrewTwoHutsAndItsSoldiers) {
+    struct Hut {
+        const char* name;
+        MaterialType material;
+        int level, cost;
+    };
+    struct World {
+        float duration, cooldown, speed;
+        Hut huts[2];
+    } worlds[] = {
+        {12, 6, 3, {{"Lumber", MaterialType::Wood, 2, 100}, {"Quarry", MaterialType::Stone, 4, 250}}},
+        {12, 6, 3.5f, {{"Sawmill", MaterialType::Wood, 11, 600}, {"Foundry", MaterialType::Iron, 14, 1200}}},
+        {12,
+         6,
+         4,
+         {{"Timberyard", MaterialType::Wood, 21, 2000}, {"Goldmine", MaterialType::Gold, 24, 4000}}},
+    };
+    for (int world = 1; world <= 3; ++world) {
+        const World& expected = worlds[world - 1];
+        Driver driver;
+        DATA& data = driver.Spawn<DATA>("DATA");
+        data.playerData.workerDatas = {{expected.huts[0].name, true, 0}, {expected.huts[1].name, true, 0}};
+        data.playerData.myShop = {{"Soldier", true, 1}};
+        driver.LoadScene("Gameplay " + std::to_string(world));
+        driver.Advance(1.5f);
+        const std::string at = "world " + std::to_string(world);
+        ASSERT_NE(WorkerManager::instance.get(), nullptr) << at;
+        EXPECT_EQ(WorkerManager::instance->workerPrefab, "Worker") << at;
+        EXPECT_FLOAT_EQ(WorkerManager::instance->durationWorker, expected.duration) << at;
+        EXPECT_FLOAT_EQ(WorkerManager::instance->cooldownWorker, expected.cooldown) << at;
+        EXPECT_FLOAT_EQ(WorkerManager::instance->speedWorker, expected.speed) << at;
+        EXPECT_EQ(eng::FindObjectsOfType<SoldierAgent>().size(), 1u) << at;
+
+        const auto nodes = eng::FindObjectsOfType<MaterialBase>();
+        for (const Hut& hut : expected.huts) {
+            GameObject* object = driver.Find(std::string("Hut ") + hut.name);
+            ASSERT_NE(object, nullptr) << at << ": " << hut.name;
+            const auto* building = object->GetComponent<WorkerBuilding>();
+            EXPECT_EQ(building->lockedWorker->unlockLevel, hut.level) << hut.name;
+            EXPECT_EQ(building->lockedWorker->unlockCost, hut.cost) << hut.name;
+            EXPECT_EQ(building->workerType, hut.material) << hut.name << ": its worker came";
+            const Vector3 p = object->transform().position();
+            EXPECT_GT(std::max(std::abs(p.x), std::abs(p.z)), 20) << hut.name << " stands off the field";
+            for (const MaterialBase* node : nodes)
+                EXPECT_GT(eng::Distance(node->transform().position(), p), WorkerBuilding::kClearRadius)
+                    << hut.name;
+        }
+    }
 }
