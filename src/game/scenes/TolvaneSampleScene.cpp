@@ -87,10 +87,14 @@ void GiveGatherer(eng::GameObject& player, TolvaneEngine::InventoryManager& inve
 void TolvaneSampleScene::Build(eng::Scene& scene) {
     using namespace TolvaneEngine;
     scene.Create("EventSystem").AddComponent<eng::EventSystem>();
-    auto& canvas = scene.Create("Canvas");
-    canvas.AddComponent<eng::Canvas>();
-    if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
+    // The joystick takes presses anywhere, so it lies under the machines' world-space pop-ups,
+    // whose buttons stay tappable; the counters and the hire button lie over both.
+    auto& sticks = scene.Create("JoystickCanvas");
+    sticks.AddComponent<eng::Canvas>();
+    if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &sticks.transform()))
         joystick->SetName("UIJoystick");
+    auto& canvas = scene.Create("Canvas");
+    canvas.AddComponent<eng::Canvas>().sortingOrder = 1;
 
     IsometricCamera::Build(scene);
     auto& sun = scene.Create("Directional Light");

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/TolvaneEngine/Scripts/Data/IntVariable.h"
 #include "game/TolvaneEngine/Scripts/Data/UniqueIntListVariable.h"
 #include "game/TolvaneEngine/Scripts/Gathering/GatherableSource.h"
@@ -236,4 +237,21 @@ TEST(FrameworkSample, APlayerChopsSellsBuysPaysWalksALevelAndHires) {
     EXPECT_EQ(money->RuntimeValue(), left);
     EXPECT_TRUE(driver.Find("Entrance")->activeSelf()) << "paid before the restart";
     EXPECT_FALSE(driver.Find("PickaxeStand/Pickaxe")->activeSelf()) << "owned before the restart";
+}
+
+TEST(FrameworkSample, ThePickaxeIsBoughtByTappingTheButtonOnItsPopUp) {
+    Driver driver;
+    BootToTheSample(driver);
+    Visitor v{driver};
+    eng::Resources::Load<IntVariable>("Tolvane/Money")->SetRuntimeValue(30);
+    v.StandAt({-4, 0, -9});
+    driver.Advance(0.6f);  // the pop-up has grown in
+    const eng::Rect button =
+        driver.Find("PickaxeStand/Popup/Buy")->GetComponent<eng::RectTransform>()->GetScreenRect();
+    EXPECT_GT(button.size.x, 0);
+    driver.PointerDown(button.center());
+    driver.PointerUp(button.center());
+    EXPECT_EQ(eng::Resources::Load<UniqueIntListVariable>("Tolvane/OwnedTools")->RuntimeValue(),
+              (std::vector<int>{0, 1}));
+    EXPECT_EQ(eng::Resources::Load<IntVariable>("Tolvane/Money")->RuntimeValue(), 0);
 }

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "FrameworkRig.h"
+#include "engine/anim/LookAtConstraint.h"
 #include "engine/assets/Json.h"
+#include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,7 +20,10 @@
 #include "game/TolvaneEngine/Scripts/Data/UniqueIntListVariable.h"
 #include "game/TolvaneEngine/Scripts/Economy/ResourceSpender.h"
 #include "game/TolvaneEngine/Scripts/Gathering/GatheringToolDatabase.h"
+#include "game/TolvaneEngine/Scripts/Helpers/TweenHelper.h"
 #include "game/TolvaneEngine/Scripts/Interactables/GatheringToolSeller.h"
+#include "game/TolvaneEngine/Scripts/Interactables/InteractablePopup.h"
+#include "game/TolvaneEngine/Scripts/Interactables/InteractableTweener.h"
 #include "game/TolvaneEngine/Scripts/Interactables/InventoryCollectingZone.h"
 #include "game/TolvaneEngine/Scripts/Interactables/InventoryFeedingZone.h"
 #include "game/TolvaneEngine/Scripts/Interactables/Unlocker.h"
@@ -296,4 +302,46 @@ TEST(Zones, BuyingAToolOwnedAlreadyChargesNothing) {
     EXPECT_EQ(tools->RuntimeValue(), (std::vector<int>{0, 1}));
     EXPECT_EQ(pickaxe.completed, 1);
     EXPECT_EQ(LogLinesWith(driver, "PickaxeStand sold Pickaxe for 30"), 1);
+}
+
+TEST(Zones, APopUpGrowsInFacingTheCameraAndAMarkerBobsAndSpinsWhileEnabled) {
+    Driver driver;
+    InteractablePopup* popup = nullptr;
+    eng::LookAtConstraint* look = nullptr;
+    InteractableTweener* marker = nullptr;
+    GameObject* player = nullptr;
+    driver.Build([&] {
+        driver.Spawn<eng::Camera>("Camera", {0, 10, -10});
+        auto& zone = driver.Spawn("Zone");
+        auto& panel = GameObject::Create("Popup", &zone.transform());
+        panel.transform().SetLocalScale(Vector3(TweenHelper::kVanishedScale));
+        panel.SetActive(false);
+        look = &panel.AddComponent<eng::LookAtConstraint>();
+        popup = &zone.AddComponent<InteractablePopup>();
+        popup->_canvas = panel;
+        popup->_lookAtConstraint = *look;
+        marker = &driver.Spawn<InteractableTweener>("Marker", {0, 2, 0});
+        player = eng::Instantiate("Player", Vector3(0));
+    });
+    ASSERT_EQ(look->sources().size(), 1u) << "the main camera, weight 1";
+    EXPECT_FLOAT_EQ(look->sources().front().weight, 1);
+    auto* body = player->GetComponent<eng::Collider>();
+    popup->OnTriggerEnter(*body);
+    driver.Advance(0.6f);
+    EXPECT_TRUE(popup->_canvas->activeSelf());
+    EXPECT_NEAR(popup->_canvas->transform().localScale().x, 1, 1e-4f);
+    EXPECT_TRUE(look->constraintActive);
+    popup->OnTriggerExit(*body);
+    driver.Advance(0.3f);
+    EXPECT_FALSE(look->constraintActive);
+    EXPECT_FALSE(popup->_canvas->activeSelf()) << "shrunk and hidden";
+
+    const float y = marker->transform().position().y;
+    EXPECT_NEAR(y, 2.9f, 0.1f) << "0.9 s of the 1 s rise, before the frames above";
+    marker->SetEnabled(false);
+    driver.Advance(1);
+    EXPECT_FLOAT_EQ(marker->transform().position().y, y) << "paused while disabled";
+    marker->SetEnabled(true);
+    driver.Advance(1);
+    EXPECT_LT(marker->transform().position().y, y) << "on its way back down";
 }
