@@ -29,6 +29,7 @@
 #include "game/combat/Spawner.h"
 #include "game/core/CurrencyUI.h"
 #include "game/core/DATA.h"
+#include "game/core/LifetimeCounters.h"
 #include "game/core/Notice.h"
 #include "game/core/SFXManager.h"
 #include "game/core/ShuffleListExtension.h"
@@ -333,6 +334,7 @@ void LevelManager::CheckEnemy() {
 
 void LevelManager::ClearMap() {
     mapCleared = true;
+    LifetimeCounters::Add(&LifetimeStats::completeMapCount);
     const int last = detailMap ? detailMap->MapCount - 1 : 0;
     eng::Log::Info("Map " + std::to_string(currentMapCount) + " cleared");
     if (currentMapCount >= last) {

@@ -117,6 +117,8 @@ TEST(DreamRun, HomeToVictoryAndBack) {
     EXPECT_EQ(saved["isDead"], false);
     EXPECT_EQ(saved["currency"]["coin"], coins + paid);
     EXPECT_EQ(saved["lifetimeStats"]["killEnemiesCount"], kills + killed);
+    EXPECT_EQ(saved["lifetimeStats"]["completeMapCount"], maps) << "every map counts for the achievements";
+    EXPECT_EQ(saved["lifetimeStats"]["defeatBossCount"], 1);
 }
 
 TEST(DreamRun, FallsEndHomeWithAndWithoutARevive) {
