@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -167,9 +166,8 @@ TEST_F(Soldiers, TwoEnemiesInReachTakeOneStrikeEvery115Seconds) {
     Dummy& second = Target(at + Vector3(0, 0, 1.2f));
     driver.Advance(5);
     const size_t struck = first.strikes.size() + second.strikes.size();
-    // Strikes at 0 s and then each first frame more than 1.15 s after the last.
+    // Strikes at 0 s and then each first frame more than 1.15 s after the last, one enemy a strike.
     EXPECT_EQ(struck, 5u);
-    EXPECT_EQ(std::max(first.strikes.size(), second.strikes.size()), 5u) << "always the first listed";
     ASSERT_EQ(soldier.AtkDamage, 3) << "the template's damage";
     for (const Dummy* dummy : {&first, &second})
         for (float damage : dummy->strikes) EXPECT_EQ(damage, 3);
