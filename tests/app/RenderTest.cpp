@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/MaterialSO.h"
+#include "game/core/DATA.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/RequestManager.h"
 #include "game/scenes/GameScenes.h"
@@ -278,6 +279,8 @@ TEST_F(OffscreenRender, TheFirstWorldsRequestCardsAndCountersShowTheirPictures) 
     driver_.LoadScene("_First");
     ASSERT_TRUE(
         driver_.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 20));
+    // A new game, before its tutorial dims the screen for its welcome.
+    DATA::d->playerData.tutorialFinish = true;
     driver_.Advance(2);  // the loading screen fades out and the cards slide in
 
     renderer_->Render(eng::SceneRenderer::Collect());

@@ -13,8 +13,8 @@
 #include "game/scenes/ForgePrefab.h"
 #include "game/scenes/ForgeSlotPrefab.h"
 #include "game/scenes/GameOverCanvasPrefab.h"
-#include "game/scenes/GoblinPrefab.h"
 #include "game/scenes/GatePrefab.h"
+#include "game/scenes/GoblinPrefab.h"
 #include "game/scenes/HitboxPrefab.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/HudPrefab.h"
@@ -30,6 +30,7 @@
 #include "game/scenes/TolvaneBootScene.h"
 #include "game/scenes/TolvanePrefabs.h"
 #include "game/scenes/TolvaneSampleScene.h"
+#include "game/scenes/TutorialPrefab.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
@@ -70,4 +71,5 @@ void GameScenes::RegisterAll() {
     AmbiencePrefabs::Register();
     TolvanePrefabs::Register();
     WayHomePrefab::Register();
+    TutorialPrefab::Register();
 }

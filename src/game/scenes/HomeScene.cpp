@@ -12,6 +12,7 @@
 #include "game/core/AreaChecker.h"
 #include "game/core/IconManager.h"
 #include "game/scenes/HomeAreasBuilder.h"
+#include "game/scenes/HomeTutorialPrefab.h"
 #include "game/scenes/IsometricCamera.h"
 
 void HomeScene::Build(eng::Scene& scene) {
@@ -43,5 +44,6 @@ void HomeScene::Build(eng::Scene& scene) {
     canvas.AddComponent<eng::Canvas>();
     if (eng::GameObject* joystick = eng::Instantiate("UIJoystick", &canvas.transform()))
         joystick->SetName("UIJoystick");
+    HomeTutorialPrefab::Place(canvas);
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

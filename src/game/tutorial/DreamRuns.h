@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/async/Task.h"
+
+// The dream runs' operations that the tutorials call: the home switch's, the dream level's and
+// the unlock reveal's. Each of those installs its hook while it exists (and must check its own
+// handles: the hooks outlive scenes). A hook that is not installed is skipped with a log line.
+struct DreamRuns {
+    static inline std::function<void()> ForceDream;  // the home switch: the dream home at once
+    static inline std::function<eng::Task(bool isGo)>
+        toDreamHome;                                      // the home switch: false goes to the real home
+    static inline std::function<eng::Task()> RunOpening;  // the dream level's opening cut-scene
+    static inline std::function<void(int)> GirlCameraPriority;  // the dream level's girl camera
+    static inline std::function<void()> SelesaiDialog;          // the dream level: the first wave starts
+    static inline std::function<void()> End1;                   // the dream level's end
+    static inline std::function<void()> Unlock;                 // the unlock reveal's "New Feature"
+
+    // Whether `hook` is installed; says so in the log when it is not.
+    template <class Hook>
+    static bool Installed(const Hook& hook, const std::string& name) {
+        if (!hook) SayMissing(name);
+        return static_cast<bool>(hook);
+    }
+
+private:
+    static void SayMissing(const std::string& name);
+};
