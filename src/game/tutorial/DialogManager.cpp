@@ -55,9 +55,10 @@ eng::Task DialogManager::Next() {
         ShowLine(++currentLine);
         co_return;
     }
-    RunEndEffect();
+    // Before the end effect: the parent's series may hide this box itself.
     ending = true;
     releasePending = true;
+    RunEndEffect();
     gameObject().SetActive(false);
     if (DATA::d) DATA::d->SaveData();
     co_await eng::Delay(kReleaseDelayMs);
