@@ -65,7 +65,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     eng::GameObject* player = eng::GameObject::FindWithTag("Player");
     AmbiencePrefabs::Place(scene, player);
     WayHomePrefab::Place(scene, player);
-    TutorialPrefab::Place(canvas);
+    TutorialPrefab::Place(scene, canvas);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

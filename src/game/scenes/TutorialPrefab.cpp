@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/assets/Prefabs.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -210,6 +210,13 @@ eng::GameObject* Object(eng::GameObject& root, std::string_view path) {
     return found ? &found->gameObject() : nullptr;
 }
 
+// The scene is still being built: its objects are not awake, so not yet found by type.
+GameplayManager* HubOf(const eng::Scene& scene) {
+    for (eng::GameObject* root : scene.GetRootGameObjects())
+        if (auto* hub = root->GetComponent<GameplayManager>()) return hub;
+    return nullptr;
+}
+
 eng::GameObject* Named(const char* prefab, eng::Transform& parent) {
     eng::GameObject* object = eng::Instantiate(prefab, &parent);
     if (object) object->SetName(prefab);
@@ -224,7 +231,7 @@ void TutorialPrefab::Register() {
     eng::Prefabs::Register("DeveloperStrip", BuildDeveloperStrip);
 }
 
-eng::GameObject* TutorialPrefab::Place(eng::GameObject& canvas) {
+eng::GameObject* TutorialPrefab::Place(eng::Scene& scene, eng::GameObject& canvas) {
     eng::GameObject* root = Named("Tutorial", canvas.transform());
     if (!root) return nullptr;
     auto* tutorial = root->GetComponent<TutorialFerrowind>();
@@ -234,7 +241,7 @@ eng::GameObject* TutorialPrefab::Place(eng::GameObject& canvas) {
         tutorial->shotMenuButton = Named("ShopMenuButton", hud->transform());
     }
     eng::GameObject* strip = Named("DeveloperStrip", canvas.transform());
-    if (auto* hub = eng::FindObjectOfType<GameplayManager>(); hub && strip) {
+    if (auto* hub = HubOf(scene); hub && strip) {
         hub->btnAddExp = Part<eng::Button>(*strip, "btnAddExp");
         hub->btnAddCoin = Part<eng::Button>(*strip, "btnAddCoin");
         hub->btnSkipTutorial = Part<eng::Button>(*strip, "btnSkipTutorial");

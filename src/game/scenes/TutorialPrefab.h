@@ -2,7 +2,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Scene;
+}  // namespace eng
 
 // "Tutorial": the first-world tutorial's panels (the welcome, one per stage that shows one, the
 // two pages of stage 11), its two reveal panels and the stage-11 arrow, with their
@@ -12,6 +13,6 @@ class GameObject;
 struct TutorialPrefab {
     static void Register();
     // Everything under `canvas`, wired to the HUD's menu buttons, the request board and the hub;
-    // placed after the other panels, so that its hands point over them.
-    static eng::GameObject* Place(eng::GameObject& canvas);
+    // placed after the other panels, so that its hands point over them; the hub is the scene's.
+    static eng::GameObject* Place(eng::Scene& scene, eng::GameObject& canvas);
 };

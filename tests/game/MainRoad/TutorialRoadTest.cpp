@@ -26,7 +26,7 @@ using eng::testing::Driver;
 
 namespace {
 
-constexpr const char* kPanels[] = {"FirstTimePlaying", "Tutorial1", "Tutorial2", "Tutorial3", "Tutorial4",
+constexpr const char* kPanels[] = {"FirstTimePlaying", "Tutorial1", "Tutorial2", "Tutorial3",  "Tutorial4",
                                    "Tutorial5",        "Tutorial7", "Tutorial8", "Tutorial11", "Tutorial12"};
 constexpr const char* kAddCoin = "Canvas/DeveloperStrip/btnAddCoin";
 
@@ -162,6 +162,8 @@ TEST(TutorialRoad, ANewGameWalksTheFirstWorldTutorialFromItsWelcomeToItsEnd) {
     EXPECT_FALSE(driver.Find("Canvas/Tutorial/Tutorial11/Tahap0")->activeSelf());
     EXPECT_TRUE(driver.Find("Canvas/Tutorial/Tutorial11/Tahap1")->activeSelf());
     EXPECT_EQ(Stage(), 11);
+    EXPECT_EQ(eng::Time::timeScale, 1) << "the second page's close returns play";
+    driver.Advance(0.3f);  // the panel fades out
     ASSERT_TRUE(road.FollowTutorial()) << "onto the camp's pad: its panel opens and is closed";
     EXPECT_EQ(Stage(), 13);
 
@@ -238,13 +240,15 @@ TEST(TutorialRoad, ARecordAtHomeWalksItsScreensAsFarAsTheHomeRaisesThem) {
     for (int stage : {2, 3}) {
         ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, stage); }, 1)) << stage;
         driver.Step();  // its series wires its buttons as it starts
-        ASSERT_TRUE(driver.PressButton("Canvas/TutorialManager/" + std::to_string(stage) + "/Step0/btnOk").ran);
+        ASSERT_TRUE(
+            driver.PressButton("Canvas/TutorialManager/" + std::to_string(stage) + "/Step0/btnOk").ran);
     }
     EXPECT_EQ(Stage(), 4);
     ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 4); }, 2));
     for (const char* area : {"TraderArea", "AchievementArea", "TalentArea", "DevArea"})
         EXPECT_TRUE(Locked(area)) << area;
-    EXPECT_TRUE(driver.LogContains("no home switch in this game")) << "the switch to the real home is skipped";
+    EXPECT_TRUE(driver.LogContains("no home switch in this game"))
+        << "the switch to the real home is skipped";
 
     // The home switch and the dream level move the stage on by these writes; the manager follows.
     for (int stage : {5, 6, 7}) {

@@ -66,7 +66,8 @@ struct DialogRig {
     }
 
     // A hidden box under `parent` (the screen when null); the series is made with the first box.
-    DialogManager& AddBox(const std::string& id, std::vector<std::string> lines, GameObject* parent = nullptr) {
+    DialogManager& AddBox(const std::string& id, std::vector<std::string> lines,
+                          GameObject* parent = nullptr) {
         DialogManager* box = nullptr;
         driver.Build([&] {
             auto& object = Widget(parent ? *parent : *screen, "Dialog_" + id, kBottom, {0, 0}, {700, 160});
@@ -120,7 +121,8 @@ TEST(DialogManager, ShowsItsLinesInTurnAndHoldsThePlayerUntilAMomentAfterTheLast
 }
 
 TEST(DialogManager, ABoxWithOneLineOrNoneEndsOnTheFirstTap) {
-    for (const std::vector<std::string>& lines : {std::vector<std::string>{"Only line."}, std::vector<std::string>{}}) {
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{"Only line."}, std::vector<std::string>{}}) {
         SCOPED_TRACE(std::to_string(lines.size()) + " lines");
         DialogRig rig;
         DialogManager& box = rig.AddBox("opening1", lines);
@@ -139,14 +141,10 @@ TEST(DialogManager, EachKeyEndsWithItsOwnEffect) {
         int selesai, end1, unlocks;
         std::vector<int> girlCamera;
     } cases[] = {
-        {"opening", "Second", 0, 0, 0, {}},
-        {"openingGirl1", "Second", 0, 0, 0, {0}},
-        {"openingGirl2", "Third", 1, 0, 0, {}},
-        {"end1", nullptr, 0, 1, 0, {}},
-        {"opening1", "Second", 0, 0, 0, {}},
-        {"opening2", nullptr, 0, 0, 0, {}},
-        {"opening3", nullptr, 0, 0, 0, {}},
-        {"opening4", nullptr, 0, 0, 1, {}},
+        {"opening", "Second", 0, 0, 0, {}},     {"openingGirl1", "Second", 0, 0, 0, {0}},
+        {"openingGirl2", "Third", 1, 0, 0, {}}, {"end1", nullptr, 0, 1, 0, {}},
+        {"opening1", "Second", 0, 0, 0, {}},    {"opening2", nullptr, 0, 0, 0, {}},
+        {"opening3", nullptr, 0, 0, 0, {}},     {"opening4", nullptr, 0, 0, 1, {}},
         {"Opening", nullptr, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
@@ -173,7 +171,8 @@ TEST(DialogManager, TheLastHomeBoxEndsStageSevenAndRevealsAtAnyStage) {
         box.gameObject().SetActive(true);
         rig.Tap(box);
         EXPECT_EQ(DATA::d->playerData.tutorialStage, stage == 7 ? 8 : stage);
-        EXPECT_EQ(eng::Json::parse(*eng::Files::Read(DATA::SavePath()))["tutorialStage"], stage == 7 ? 8 : stage);
+        EXPECT_EQ(eng::Json::parse(*eng::Files::Read(DATA::SavePath()))["tutorialStage"],
+                  stage == 7 ? 8 : stage);
         EXPECT_EQ(rig.unlocks, 1);
     }
 }
@@ -244,7 +243,8 @@ TEST(DialogManager, AMissingSeriesOrDreamLevelIsLoggedAndSkipped) {
     ASSERT_TRUE(rig.driver.PressButton("Canvas/Loose/Dialog_openingGirl2/btnNext"));
     rig.driver.Step();
     EXPECT_FALSE(box.gameObject().activeSelf());
-    EXPECT_TRUE(rig.driver.LogContains("DialogManager 'Dialog_openingGirl2': no tutorial series on its parent"));
+    EXPECT_TRUE(
+        rig.driver.LogContains("DialogManager 'Dialog_openingGirl2': no tutorial series on its parent"));
     EXPECT_TRUE(rig.driver.LogContains("Tutorial: no dream level in this game; skipped"));
     rig.driver.Advance(0.25f);
     EXPECT_TRUE(InputActive());

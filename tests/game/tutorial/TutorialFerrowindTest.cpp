@@ -75,7 +75,9 @@ protected:
         return Object(path + "/Lock").activeSelf() && Object(path + "/LevelBadge").activeSelf() &&
                Object(path + "/Icon").GetComponent<eng::Image>()->color == eng::Color{0.5f, 0.5f, 0.5f, 1};
     }
-    bool Pressable(std::string_view button) const { return Object(button).GetComponent<eng::Button>()->interactable; }
+    bool Pressable(std::string_view button) const {
+        return Object(button).GetComponent<eng::Button>()->interactable;
+    }
 
     Driver driver;
     TutorialFerrowind* tutorial = nullptr;
@@ -312,8 +314,8 @@ TEST_F(FirstWorldTutorial, SkippingFinishesAtOnceAndEquipsTheSecondPickaxeOrWhat
         for (size_t i = 0; i < c.records; ++i)
             Record().myWeapons.push_back({std::to_string(i + 1) + "_Pickaxe", false, false, i == 0});
         const int coins = Record().currency.coin;
-        const std::string line = "Tutorial skip: " + std::to_string(c.records) +
-                                 " pickaxe records, no second one to equip";
+        const std::string line =
+            "Tutorial skip: " + std::to_string(c.records) + " pickaxe records, no second one to equip";
         tutorial->SkipTutorial();
         EXPECT_EQ(eng::Time::timeScale, 1);
         EXPECT_EQ(Panel("Tutorial2").alpha, 0);
@@ -380,4 +382,21 @@ TEST_F(FirstWorldTutorial, OutsideTheFirstWorldTheMenuButtonsAreLeftAlone) {
     EXPECT_FALSE(Locked(kPickaxeButton));
     EXPECT_FALSE(Locked(kShopButton));
     EXPECT_TRUE(Pressable(kPickaxeButton));
+}
+
+TEST_F(FirstWorldTutorial, TheDeveloperStripAddsCoinsAndExperienceAndSkips) {
+    Enter([](PlayerData& record) {
+        record.tutorialStage = 3;
+        record.level = 1;
+    });
+    DATA::d->CalculateNextExp();
+    driver.Advance(1.1f);  // the hub wires its buttons a second in
+    const int coins = Record().currency.coin;
+    ASSERT_TRUE(driver.PressButton("Canvas/DeveloperStrip/btnAddCoin"));
+    EXPECT_EQ(Record().currency.coin, coins + 200);
+    ASSERT_TRUE(driver.PressButton("Canvas/DeveloperStrip/btnAddExp"));
+    EXPECT_EQ(Record().level, 2) << "10 experience finish the first level";
+    ASSERT_TRUE(driver.PressButton("Canvas/DeveloperStrip/btnSkipTutorial"));
+    EXPECT_TRUE(Record().tutorialFinish);
+    EXPECT_EQ(Saved()["tutorialStage"], 13);
 }
