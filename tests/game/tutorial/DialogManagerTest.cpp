@@ -230,6 +230,20 @@ TEST(DialogManager, ABoxHiddenAnyOtherWayLetsThePlayerGoUnlessAnotherHoldsIt) {
     EXPECT_TRUE(InputActive());
 }
 
+TEST(DialogManager, ASceneChangeWhileABoxIsShownLetsThePlayerGo) {
+    for (bool lastLineTapped : {false, true}) {
+        SCOPED_TRACE(lastLineTapped ? "during its release" : "while shown");
+        DialogRig rig;
+        DialogManager& box = rig.AddBox("opening2", {"One."});
+        box.gameObject().SetActive(true);
+        if (lastLineTapped) rig.Tap(box);
+        ASSERT_FALSE(InputActive());
+        rig.driver.LoadScene("LevelScene");
+        rig.driver.Step();
+        EXPECT_TRUE(InputActive());
+    }
+}
+
 TEST(DialogManager, AMissingSeriesOrDreamLevelIsLoggedAndSkipped) {
     DialogRig rig;
     DreamRuns::SelesaiDialog = nullptr;

@@ -400,3 +400,37 @@ TEST_F(FirstWorldTutorial, TheDeveloperStripAddsCoinsAndExperienceAndSkips) {
     EXPECT_TRUE(Record().tutorialFinish);
     EXPECT_EQ(Saved()["tutorialStage"], 13);
 }
+
+TEST_F(FirstWorldTutorial, TheFirstClaimableCardGetsTheHand) {
+    Enter([](PlayerData& record) {
+        record.tutorialStage = 13;
+        record.tutorialFinish = true;
+        record.requestData = {{"Brick Oven", false, {{"Brick", 6, true}}},
+                              {"Brick Wall", false, {{"Brick", 2, true}}},
+                              {"Brick Path", false, {{"Brick", 1, true}}}};
+        record.hasilOlah = {{"Brick", 3, true}};
+    });
+    driver.Advance(1);
+    const auto hand = [&](const char* card) {
+        return Object("Canvas/RequestBoard/Content/" + std::string(card) + "/Parent/HandTutorial")
+            .activeSelf();
+    };
+    ASSERT_FALSE(hand("Brick Wall"));
+    tutorial->TutorialCompleteFirstRequest();
+    EXPECT_FALSE(hand("Brick Oven")) << "not claimable";
+    EXPECT_TRUE(hand("Brick Wall"));
+    EXPECT_FALSE(hand("Brick Path")) << "only the first claimable one";
+}
+
+// Stage 11 pauses the world on its first frame, while the loading screen still fades out.
+TEST(FirstWorldTutorialBoot, AStageShownAtOnceLeavesNoLoadingScreenOverIt) {
+    Driver driver;
+    eng::Files::WriteAtomic(
+        DATA::SavePath(),
+        R"({"level":2,"currentScene":"Gameplay 1","tutorialStage":10,"currency":{"coin":1000}})");
+    driver.LoadScene("_First");
+    ASSERT_TRUE(driver.StepUntil([] { return Record().tutorialStage == 11; }, 10));
+    EXPECT_EQ(eng::Time::timeScale, 0);
+    driver.Advance(0.6f);
+    EXPECT_EQ(driver.Find("LoadingScreen/Fader")->GetComponent<eng::CanvasGroup>()->alpha, 0);
+}
