@@ -434,3 +434,65 @@ TEST(FirstWorldTutorialBoot, AStageShownAtOnceLeavesNoLoadingScreenOverIt) {
     driver.Advance(0.6f);
     EXPECT_EQ(driver.Find("LoadingScreen/Fader")->GetComponent<eng::CanvasGroup>()->alpha, 0);
 }
+
+TEST(FirstWorldTutorialScenes, EveryMiningWorldCarriesTheTutorialWithWhatItLooksUp) {
+    const char* const pieces[] = {
+        "Tutorial/FirstTimePlaying/Close",
+        "Tutorial/Tutorial1/Close",
+        "Tutorial/Tutorial1/Dialog/Character",
+        "Tutorial/Tutorial2/Close",
+        "Tutorial/Tutorial2/Dialog/Character",
+        "Tutorial/Tutorial3/Close",
+        "Tutorial/Tutorial3/Dialog/Character",
+        "Tutorial/Tutorial4/Close",
+        "Tutorial/Tutorial4/Dialog/Character",
+        "Tutorial/Tutorial5/Dialog/Character",
+        "Tutorial/Tutorial7/Dialog/Character",
+        "Tutorial/Tutorial7/HandPointer",
+        "Tutorial/Tutorial8/HandPointer",
+        "Tutorial/Tutorial11/Tahap0/Close",
+        "Tutorial/Tutorial11/Tahap0/Dialog/Character",
+        "Tutorial/Tutorial11/Tahap1/Close",
+        "Tutorial/Tutorial11/Tahap1/Dialog/Character",
+        "Tutorial/Tutorial12/Dialog/Character",
+        "Tutorial/Tutorial12/HandPointer",
+        "Tutorial/RewardPanelPickaxe/Icon",
+        "Tutorial/RewardPanelPickaxe/Anim",
+        "Tutorial/RewardPanelPickaxe/Keterangan",
+        "Tutorial/RewardPanelShop/Icon",
+        "Tutorial/RewardPanelShop/Anim",
+        "Tutorial/RewardPanelShop/Keterangan",
+        "Tutorial/ArrowTutorial11",
+        "HUD/ShopMenuButton/Icon",
+        "HUD/ShopMenuButton/LevelBadge",
+        "HUD/ShopMenuButton/Lock",
+        "DeveloperStrip/btnAddExp",
+        "DeveloperStrip/btnAddCoin",
+        "DeveloperStrip/btnSkipTutorial",
+    };
+    for (int world = 1; world <= 3; ++world) {
+        SCOPED_TRACE(world);
+        Driver driver;
+        driver.Spawn<DATA>("DATA");
+        driver.LoadScene("Gameplay " + std::to_string(world));
+        driver.Step();
+        const TutorialFerrowind* tutorial = TutorialFerrowind::Instance.get();
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->maxTutorialStage, 13);
+        for (const char* piece : pieces)
+            EXPECT_NE(driver.Find(std::string("Canvas/") + piece), nullptr) << piece;
+        EXPECT_FALSE(driver.Find("Canvas/Tutorial/RewardPanelShop/Keterangan")->activeSelf());
+        EXPECT_EQ(tutorial->pickaxeMenuButton.get(), driver.Find("Canvas/HUD/PickaxeMenuButton"));
+        EXPECT_EQ(tutorial->shotMenuButton.get(), driver.Find("Canvas/HUD/ShopMenuButton"));
+        EXPECT_EQ(tutorial->requestGroup.get(), driver.Find("Canvas/RequestBoard"));
+        for (const eng::CanvasGroup* panel :
+             {tutorial->firstTimePlaying.get(), tutorial->tutorial1.get(), tutorial->tutorial2.get(),
+              tutorial->tutorial3.get(), tutorial->tutorial4.get(), tutorial->tutorial5.get(),
+              tutorial->tutorial7.get(), tutorial->tutorial8.get(), tutorial->tutorial11.get(),
+              tutorial->tutorial12.get()}) {
+            ASSERT_NE(panel, nullptr);
+            EXPECT_EQ(panel->alpha, 0) << panel->gameObject().name();
+            EXPECT_FALSE(panel->blocksRaycasts) << panel->gameObject().name();
+        }
+    }
+}
