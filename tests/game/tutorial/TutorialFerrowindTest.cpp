@@ -496,3 +496,22 @@ TEST(FirstWorldTutorialScenes, EveryMiningWorldCarriesTheTutorialWithWhatItLooks
         }
     }
 }
+
+// A world left during a reveal would keep its menu locked for good: the next start reveals again.
+TEST(FirstWorldTutorialBoot, AWorldLeftDuringARevealRevealsAgainOnItsNextStart) {
+    struct Case {
+        int saved, level;
+        int after;
+    } cases[] = {{6, 2, 7}, {9, 2, 10}, {6, 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Driver driver;
+        PlayerData& record = driver.Spawn<DATA>("DATA").playerData;
+        record.tutorialStage = c.saved;
+        record.level = c.level;
+        driver.Build([&] { SpawnSoundPlayer(driver); });
+        driver.LoadScene("Gameplay 1");
+        driver.Advance(7);
+        EXPECT_EQ(Record().tutorialStage, c.after);
+    }
+}
