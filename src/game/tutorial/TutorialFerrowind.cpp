@@ -336,9 +336,9 @@ eng::Task TutorialFerrowind::HandPointer(eng::Ref<eng::GameObject> panel, eng::R
         co_return;
     }
     eng::Tweens::Kill(*hand);
-    // On the target, then 100 reference pixels below it.
+    // 100 reference pixels below the target's middle, wherever its pivot sits.
     const float scale = eng::RectTransform::ScaleFactorOf(*target);
-    hand->SetScreenPosition(aim->screenPosition() - eng::Vector2(0, kHandBelow * scale));
+    hand->SetScreenPosition(aim->GetScreenRect().center() - eng::Vector2(0, kHandBelow * scale));
     co_await eng::Delay(100);
     if (!hand) co_return;
     eng::Tween::AnchorPos(*hand, {0, kHandBounce}, kHandBounceSeconds)
@@ -425,7 +425,7 @@ eng::Task TutorialFerrowind::UnlockMenu(eng::Ref<eng::GameObject> panel, eng::Re
     if (iconRect && aim) {
         const float scale = eng::RectTransform::ScaleFactorOf(*button);
         const eng::Vector2 to =
-            iconRect->anchoredPosition + (aim->screenPosition() - iconRect->screenPosition()) / scale;
+            iconRect->anchoredPosition + (aim->GetScreenRect().center() - iconRect->screenPosition()) / scale;
         eng::Tween::AnchorPos(*iconRect, to, 1).SetEase(eng::Ease::OutQuad).SetUpdate(true);
         if (aimIcon)
             eng::Tween::Size(*iconRect, aimIcon->sizeDelta, 1).SetEase(eng::Ease::OutQuad).SetUpdate(true);

@@ -257,8 +257,8 @@ TEST_F(FirstWorldTutorial, ThePickaxeMenuClosedWithoutAPurchaseReturnsPlay) {
         low = std::min(low, hand.screenPosition().y);
         high = std::max(high, hand.screenPosition().y);
     }
-    EXPECT_NEAR(hand.screenPosition().x, button.screenPosition().x, 0.5f);
-    EXPECT_NEAR(low, button.screenPosition().y - 100 * scale, scale);
+    EXPECT_NEAR(hand.screenPosition().x, button.GetScreenRect().center().x, 0.5f);
+    EXPECT_NEAR(low, button.GetScreenRect().center().y - 100 * scale, scale);
     EXPECT_NEAR(high - low, 20 * scale, scale);
 
     ASSERT_TRUE(driver.PressButton(kPickaxeButton));
@@ -293,6 +293,14 @@ TEST_F(FirstWorldTutorial, TheLevelTwoClaimRevealsThePickaxeMenuAfterALevelJump)
     EXPECT_FLOAT_EQ(Object("Canvas/Tutorial/RewardPanelPickaxe").GetComponent<eng::CanvasGroup>()->alpha, 1);
     ASSERT_TRUE(driver.StepUntil([] { return Record().tutorialStage == 7; }, 6));
     EXPECT_EQ(LinesSaying(driver, "Tutorial Stage 7"), 1);
+    // Its icon flew onto the button and took the size of the button's own icon.
+    const auto& icon = *Object("Canvas/Tutorial/RewardPanelPickaxe/Icon").GetComponent<eng::RectTransform>();
+    const auto& button = *Object(kPickaxeButton).GetComponent<eng::RectTransform>();
+    EXPECT_NEAR(icon.screenPosition().x, button.GetScreenRect().center().x, 0.5f);
+    EXPECT_NEAR(icon.screenPosition().y, button.GetScreenRect().center().y, 0.5f);
+    EXPECT_EQ(icon.sizeDelta,
+              Object(std::string(kPickaxeButton) + "/Icon").GetComponent<eng::RectTransform>()->sizeDelta);
+    EXPECT_TRUE(Object("Canvas/Tutorial/RewardPanelPickaxe/Keterangan").activeSelf());
     EXPECT_FALSE(Locked(kPickaxeButton));
     EXPECT_FALSE(tutorial->onTutorial);
     EXPECT_EQ(eng::Time::timeScale, 0) << "stage 7 waits for the menu";
