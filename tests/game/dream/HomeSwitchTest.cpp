@@ -30,7 +30,7 @@ bool Shown(Driver& driver, const char* path) {
 TEST(HomeSwitch, OpeningTheHomeAfterAFallClearsTheRunAndLaysThePlayerDown) {
     Driver driver;
     StartScene(driver, R"({"level":3,"currentScene":"MainWithUI","isDead":true,"rewardChosen":3,"playerMap":1,
-        "mySkills":[{"IDGroup":"Joy","ID":"Swift Dash","level":2}]})",
+        "tutorialStage":13,"tutorialFinish":true,"mySkills":[{"IDGroup":"Joy","ID":"Swift Dash","level":2}]})",
                "MainWithUI");
     const eng::Json saved = SavedRecord();
     EXPECT_EQ(saved["isDead"], false);
@@ -52,7 +52,8 @@ TEST(HomeSwitch, OpeningTheHomeAfterAFallClearsTheRunAndLaysThePlayerDown) {
 
 TEST(HomeSwitch, ASecondTapDuringASwitchDoesNothing) {
     Driver driver;
-    StartScene(driver, R"({"level":3,"currentScene":"MainWithUI"})", "MainWithUI");
+    StartScene(driver, R"({"level":3,"currentScene":"MainWithUI","tutorialStage":13,"tutorialFinish":true})",
+               "MainWithUI");
     ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
     EXPECT_EQ(Ui().botcam->priority, UIManager::kHigh);
     EXPECT_FALSE(RES::InputChannel()->IsActive);
@@ -80,7 +81,8 @@ TEST(HomeSwitch, TheSwitchAndTheStartSignAdvanceTheHomeTutorial) {
         int after;
     };
     constexpr Case kCases[] = {
-        {4, "", 5},           {6, "", 7},           {5, "", 5},           {3, "", 3},
+        // Entering the home restarts stages 1 to 3 at 0, so the switch is tried past the home tutorial.
+        {4, "", 5},           {6, "", 7},           {5, "", 5},           {8, "", 8},
         {5, "LevelScene", 6}, {4, "LevelScene", 4}, {5, "Gameplay 1", 5},
     };
     for (const Case& c : kCases) {

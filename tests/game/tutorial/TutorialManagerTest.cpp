@@ -107,7 +107,8 @@ TEST(HomeTutorialStart, TheWelcomeTopsThePurseUpToTenAndShowsItsScreenAfterHalfA
         local.Step();
         EXPECT_EQ(Record().currency.coin, c.coinAfter);
         EXPECT_EQ(Record().currency.coinGained, c.gainedAfter);
-        EXPECT_TRUE(local.LogContains("Tutorial: no home switch in this game; skipped"));
+        EXPECT_TRUE(local.Find("DreamHome")->activeSelf()) << "the home switch forced the dream home";
+        EXPECT_FALSE(local.Find("Areas")->activeSelf());
         const auto shown = [&] {
             const GameObject* screen = local.Find("Canvas/TutorialManager/0");
             return screen && screen->activeSelf();
@@ -126,8 +127,11 @@ TEST_F(HomeTutorial, TheDreamHomeAndTheRealHomeLockTheirOwnAreas) {
     Record().tutorialStage = 4;
     driver.Step();
     for (const char* area : kRealAreas) EXPECT_TRUE(Locked(area)) << area;
-    driver.Advance(1.05f);
+    driver.Advance(1.95f);
+    EXPECT_FALSE(ScreenShown(4)) << "the switch to the real home takes 1000 ms before the screen's wait";
+    driver.Advance(0.1f);
     EXPECT_TRUE(ScreenShown(4));
+    EXPECT_TRUE(driver.Find("Areas")->activeSelf());
     EXPECT_EQ(ScreensShown(), 1);
 
     TutorialManager::tutorialManager->EnableDreamMenu();
