@@ -64,6 +64,9 @@ TEST(WorldPlayThrough, FirstWorldFromANewGameToItsCap) {
     Road road(driver);
     road.PlayToLevel(10, kMaxSecondsPerLevel);
     EXPECT_EQ(road.Record().level, 10);
+    // Its tutorial was played through its panels on the way, as a player would.
+    EXPECT_TRUE(road.Record().tutorialFinish);
+    EXPECT_EQ(road.Record().tutorialStage, 13);
 }
 
 TEST(WorldPlayThrough, SecondWorldFromItsGateToItsCap) {

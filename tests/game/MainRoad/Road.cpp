@@ -397,6 +397,13 @@ bool Road::Makes(const RequestData& request) {
     if (!BuyPickaxeFor(request)) return false;
     const Storage& item = request.modifiedRequestItems.front();
     if (Missing(item) <= 0 || WantedKind(request).empty()) {
+        if (Missing(item) > 0 && ForgeWantsWood()) {
+            // The forge's first job is another request's and waits for wood: feed it.
+            EXPECT_TRUE(MineUntilFull("Wood")) << request.ID << ": wood for the forge's job";
+            EXPECT_TRUE(Unload()) << request.ID << ": the drop area empties the bag";
+            CollectLyingProducts();
+            return !::testing::Test::HasFailure();
+        }
         if (!CollectProduct()) {
             ADD_FAILURE() << request.ID << ": the forge makes nothing";
             return false;
@@ -408,6 +415,12 @@ bool Road::Makes(const RequestData& request) {
     EXPECT_TRUE(Unload()) << request.ID << ": the drop area empties the bag";
     CollectLyingProducts();
     return !::testing::Test::HasFailure();
+}
+
+bool Road::ForgeWantsWood() const {
+    const Storage* job = DATA::d->MaterialNeedToForgeFirst();
+    const auto material = job ? job->GetMaterial() : nullptr;
+    return material && InCamp("Wood") < 2 * material->woodNeeded;
 }
 
 int Road::PowerNeededFor(const RequestData& request) const {

@@ -97,6 +97,8 @@ private:
     void Engage(EnemyAgent& enemy);
     float HealthShare() const;
     bool Makes(const RequestData& request);
+    // The forge takes the first planned request's job; true when that job waits for wood.
+    bool ForgeWantsWood() const;
     void CloseCampPanel();
     // A walk that bumps into the gate with the pickaxe it asks for opens its panel: stay.
     void CloseGatePanel();
