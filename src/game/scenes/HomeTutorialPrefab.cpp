@@ -27,9 +27,6 @@ constexpr eng::Color kShade{0, 0, 0, 0.4f};
 constexpr eng::Color kHole{1, 1, 1, 0.15f};
 constexpr eng::Vector2 kBottomRight{1, 0};
 
-// Where a hand points: the home switch, or the first item of the dream map's list.
-enum class Aim { HomeSwitch, FirstDreamLevel };
-
 eng::GameObject& Screen(eng::GameObject& manager, int stage) {
     auto& screen = Child(manager, std::to_string(stage));
     Stretch(screen);
@@ -64,26 +61,18 @@ eng::GameObject& Note(eng::GameObject& parent, std::string name, std::string tex
     return note;
 }
 
-// A masked pointing hand on what `aim` names, found as the scene has it when the pointer shows.
-void Pointer(eng::GameObject& parent, eng::GameObject& canvas, Aim aim) {
+// A masked pointing hand on the home switch's button to the dream home.
+void PointAtTheSwitch(eng::GameObject& parent, eng::GameObject& canvas) {
     auto& root = Child(parent, "PoinHelper");
     Stretch(root);
     auto& mask = Child(root, "Mask");
     Stretch(mask);
     Overlay(mask, kShade);
-    Overlay(Widget(mask, "Unmask", kCenter, {0, 0}, {140, 90}), kHole, "round");
+    Overlay(Widget(mask, "Unmask", kCenter, {0, 0}, {220, 70}), kHole, "round");
     Overlay(Widget(root, "hand", kCenter, {0, 0}, {60, 60}), eng::Color::White(), "hand");
     auto& pointer = root.AddComponent<PoinHelper>();
-    if (aim == Aim::HomeSwitch) {
-        if (eng::Transform* homeSwitch = canvas.transform().Find("HomeSwitch"))
-            pointer.target = &homeSwitch->gameObject();
-        return;
-    }
-    pointer.delay = true;  // the list is made when its panel opens
-    pointer.isTargetNotReady = true;
-    pointer.child = 0;
-    if (eng::Transform* list = canvas.transform().Find("DreamMap/Content"))
-        pointer.contentInventory = &list->gameObject();
+    if (eng::Transform* homeSwitch = canvas.transform().Find("HomeButtons/BtnDreamHome"))
+        pointer.target = &homeSwitch->gameObject();
 }
 
 void Series(eng::GameObject& screen, std::vector<TutorialItem> items) {
@@ -123,15 +112,14 @@ void BuildScreens(eng::GameObject& manager, eng::GameObject& canvas) {
     Box(toDream, "opening2",
         {"This is your real home.", "The trader, the achievements and the talents open later.",
          "Tap the home switch to go back to the dream home."});
-    Pointer(toDream, canvas, Aim::HomeSwitch);
+    PointAtTheSwitch(toDream, canvas);
     Series(realHome, {{&toDream, nullptr, false}});
 
     auto& firstDream = Screen(manager, 5);
     auto& pickLevel = Child(firstDream, "Step0");
     Stretch(pickLevel);
     Label(pickLevel, "txtHint", kTop, {0, -120}, {700, 40}, 28,
-          "Time to dream! Open the map and pick the first level.");
-    Pointer(pickLevel, canvas, Aim::FirstDreamLevel);
+          "Time to dream! Walk onto the start sign to enter the first level.");
     Series(firstDream, {{&pickLevel, nullptr, false}});
 
     auto& back = Screen(manager, 6);
@@ -140,7 +128,7 @@ void BuildScreens(eng::GameObject& manager, eng::GameObject& canvas) {
     Box(backToDream, "opening3",
         {"Welcome back from your first dream!", "Dreams pay in darkness and keys.",
          "Tap the home switch to see what has opened."});
-    Pointer(backToDream, canvas, Aim::HomeSwitch);
+    PointAtTheSwitch(backToDream, canvas);
     Series(back, {{&backToDream, nullptr, false}});
 
     auto& awake = Screen(manager, 7);

@@ -16,9 +16,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/combat/RES.h"
 #include "game/core/DATA.h"
 #include "game/home/BagSystem.h"
 #include "game/home/InteractionZone.h"
+#include "game/tutorial/PoinHelper.h"
 #include "game/tutorial/TutorialFerrowind.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -193,11 +195,22 @@ TEST(TutorialRoad, ANewGameWalksTheFirstWorldTutorialFromItsWelcomeToItsEnd) {
 
 namespace {
 
-bool Locked(const char* area) {
-    const eng::GameObject* object = eng::GameObject::Find("Areas");
-    const eng::Transform* found = object ? object->transform().Find(area) : nullptr;
-    return found && !found->gameObject().GetComponent<Nimbrel::InteractionZone>()->enabled() &&
-           found->Find("Visual/Lock")->gameObject().activeSelf();
+constexpr const char* kHomeSwitch = "Canvas/HomeButtons/BtnDreamHome";
+const eng::Vector3 kStartSign{0, 0, 6};
+
+// Also while the real home is hidden behind the dream home.
+bool Locked(Driver& driver, const char* area) {
+    const eng::GameObject* found = driver.Find(std::string("Areas/") + area);
+    return found && !found->GetComponent<Nimbrel::InteractionZone>()->enabled() &&
+           found->transform().Find("Visual/Lock")->gameObject().activeSelf();
+}
+
+// The hand of a step's pointer rests on the home switch.
+void ExpectHandOnTheSwitch(Driver& driver, const std::string& step) {
+    const eng::GameObject* pointer = driver.Find(step + "PoinHelper");
+    ASSERT_NE(pointer, nullptr) << step;
+    EXPECT_EQ(pointer->GetComponent<PoinHelper>()->target.get(), driver.Find(kHomeSwitch)) << step;
+    EXPECT_NE(driver.Find(step + "PoinHelper/PointerActive"), nullptr) << step << ": the hand shows";
 }
 
 bool ScreenShown(Driver& driver, int stage) {
@@ -219,7 +232,8 @@ void ReadThrough(Driver& driver, const std::string& box, int lines) {
 }  // namespace
 
 // A record stored at the home, at stage 0: through the screens the home's own steps raise, then
-// through those the home switch and the dream level raise, by their stage writes.
+// by the home switch into the dream home, over the start sign into the dream level, home again
+// from its pause menu, and by the switch once more to the last screen.
 TEST(TutorialRoad, ARecordAtHomeWalksItsScreensAsFarAsTheHomeRaisesThem) {
     Driver driver;
     eng::Files::WriteAtomic(DATA::SavePath(), R"({"level":3,"currentScene":"MainWithUI","tutorialStage":0})");
@@ -227,8 +241,10 @@ TEST(TutorialRoad, ARecordAtHomeWalksItsScreensAsFarAsTheHomeRaisesThem) {
     ASSERT_TRUE(driver.StepUntil([] { return InScene("MainWithUI"); }, 10));
     ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 0); }, 2));
     EXPECT_EQ(DATA::d->playerData.currency.coin, 10) << "a new purse starts at 10";
-    for (const char* area : {"RelicArea", "WeaponArea", "WakeArea"}) EXPECT_TRUE(Locked(area)) << area;
-    EXPECT_FALSE(Locked("TraderArea"));
+    EXPECT_TRUE(driver.Find("DreamHome")->activeSelf()) << "the welcome is in the dream home";
+    for (const char* area : {"RelicArea", "WeaponArea", "WakeArea"})
+        EXPECT_TRUE(Locked(driver, area)) << area;
+    EXPECT_FALSE(Locked(driver, "TraderArea"));
 
     const std::string screen0 = "Canvas/TutorialManager/0/";
     ReadThrough(driver, screen0 + "Dialog_opening", 3);
@@ -244,22 +260,51 @@ TEST(TutorialRoad, ARecordAtHomeWalksItsScreensAsFarAsTheHomeRaisesThem) {
             driver.PressButton("Canvas/TutorialManager/" + std::to_string(stage) + "/Step0/btnOk").ran);
     }
     EXPECT_EQ(Stage(), 4);
-    ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 4); }, 2));
-    for (const char* area : {"TraderArea", "AchievementArea", "TalentArea", "DevArea"})
-        EXPECT_TRUE(Locked(area)) << area;
-    EXPECT_TRUE(driver.LogContains("no home switch in this game"))
-        << "the switch to the real home is skipped";
 
-    // The home switch and the dream level move the stage on by these writes; the manager follows.
-    for (int stage : {5, 6, 7}) {
-        DATA::d->playerData.tutorialStage = stage;
-        ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, stage); }, 2)) << stage;
-        EXPECT_FALSE(ScreenShown(driver, stage - 1)) << stage;
-    }
+    // The real home, by the switch's 1000 ms move, then its screen after 1000 ms more.
+    ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 4); }, 2.1f));
+    EXPECT_TRUE(driver.Find("Areas")->activeSelf());
+    EXPECT_FALSE(driver.Find("DreamHome")->activeSelf());
+    for (const char* area : {"TraderArea", "AchievementArea", "TalentArea", "DevArea"})
+        EXPECT_TRUE(Locked(driver, area)) << area;
+    const std::string screen4 = "Canvas/TutorialManager/4/Step0/";
+    ReadThrough(driver, screen4 + "Dialog_opening2", 3);
+    ExpectHandOnTheSwitch(driver, screen4);
+    ASSERT_TRUE(driver.PressButton(kHomeSwitch).ran);
+    EXPECT_EQ(Stage(), 5);
+    EXPECT_EQ(SavedRecord()["tutorialStage"], 5);
+    ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 5); }, 2));
+    EXPECT_FALSE(ScreenShown(driver, 4));
+    ASSERT_TRUE(driver.StepUntil([&] { return driver.Find("DreamHome")->activeSelf(); }, 2));
+    driver.Advance(1.2f);  // the switch ends and the input comes back
+
+    // The start sign opens the dream level; its pause menu leads home.
+    Road road(driver);
+    ASSERT_TRUE(road.RunTo(kStartSign, 0.3f));
+    ASSERT_TRUE(driver.StepUntil([] { return InScene("LevelScene"); }, 5));
+    EXPECT_EQ(Stage(), 6);
+    EXPECT_EQ(SavedRecord()["tutorialStage"], 6);
+    driver.Step(2);
+    ASSERT_TRUE(driver.PressButton("Canvas/Pause/BtnPause").ran);
+    driver.Step();
+    ASSERT_TRUE(driver.PressButton("Canvas/Pause/Panel/Box/BtnHome").ran);
+    ASSERT_TRUE(driver.StepUntil([] { return InScene("MainWithUI"); }, 5));
+    EXPECT_EQ(eng::Time::timeScale, 1);
+
+    ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 6); }, 2.1f));
+    const std::string screen6 = "Canvas/TutorialManager/6/Step0/";
+    ReadThrough(driver, screen6 + "Dialog_opening3", 3);
+    ExpectHandOnTheSwitch(driver, screen6);
+    ASSERT_TRUE(driver.PressButton(kHomeSwitch).ran);
+    EXPECT_EQ(Stage(), 7);
+    ASSERT_TRUE(driver.StepUntil([&] { return ScreenShown(driver, 7); }, 2));
+    EXPECT_FALSE(ScreenShown(driver, 6));
     ReadThrough(driver, "Canvas/TutorialManager/7/Dialog_opening4", 2);
     EXPECT_EQ(Stage(), 8);
     EXPECT_EQ(SavedRecord()["tutorialStage"], 8);
     EXPECT_TRUE(driver.LogContains("no unlock reveal in this game"));
-    driver.Advance(1);
+    driver.Advance(2);
     for (int stage = 0; stage <= 7; ++stage) EXPECT_FALSE(ScreenShown(driver, stage)) << stage;
+    EXPECT_TRUE(driver.Find("DreamHome")->activeSelf());
+    EXPECT_TRUE(RES::InputChannel()->IsActive) << "the player moves again";
 }
