@@ -92,16 +92,36 @@ TEST(HomeSwitch, TheSwitchAndTheStartSignAdvanceTheHomeTutorial) {
             driver,
             R"({"level":3,"currentScene":"MainWithUI","tutorialStage":)" + std::to_string(c.stage) + "}",
             "MainWithUI");
-        if (*c.scene)
+        if (*c.scene) {
             Ui().GoToScene(c.scene);
-        else
+        } else {
+            // At 4 and 6 the home tutorial first moves the player to the real home itself.
+            ASSERT_TRUE(driver.StepUntil([] { return !Ui().transition; }, 2));
             ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
+        }
         EXPECT_EQ(SavedRecord()["tutorialStage"], c.after);
         driver.Step(2);
         if (*c.scene) {
             EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), c.scene);
         }
     }
+}
+
+// At stage 4 the home tutorial moves the player to the real home itself: a tap on the switch
+// during that move leaves the stage, and the tap after it takes the tutorial's path.
+TEST(HomeSwitch, ATapDuringTheTutorialsOwnSwitchLeavesTheStage) {
+    Driver driver;
+    StartScene(driver, R"({"level":3,"currentScene":"MainWithUI","tutorialStage":4})", "MainWithUI");
+    ASSERT_TRUE(Ui().transition) << "the home tutorial's switch to the real home";
+    ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
+    EXPECT_EQ(DATA::d->playerData.tutorialStage, 4);
+    driver.Advance(1.05f);
+    EXPECT_FALSE(Ui().transition);
+    EXPECT_TRUE(Shown(driver, "Areas"));
+    ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
+    EXPECT_EQ(SavedRecord()["tutorialStage"], 5);
+    driver.Advance(2.05f);
+    EXPECT_TRUE(Shown(driver, "DreamHome"));
 }
 
 TEST(HomeSwitch, TheMiningHudHasTheOneWayHome) {
