@@ -282,6 +282,8 @@ TEST_F(OffscreenRender, TheFirstWorldsRequestCardsAndCountersShowTheirPictures) 
     driver_.LoadScene("_First");
     ASSERT_TRUE(
         driver_.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 20));
+    // A new game, before its tutorial dims the screen for its welcome.
+    DATA::d->playerData.tutorialFinish = true;
     driver_.Advance(2);  // the loading screen fades out and the cards slide in
 
     renderer_->Render(eng::SceneRenderer::Collect());
@@ -428,6 +430,9 @@ TEST_F(OffscreenRender, TheMetaPanelsShowTheirPictures) {
     driver_.LoadScene("_First");
     ASSERT_TRUE(
         driver_.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 20));
+    // A new game past its tutorials: no welcome dims the world, no home tutorial screen covers the home.
+    DATA::d->playerData.tutorialFinish = true;
+    DATA::d->playerData.tutorialStage = 13;
     driver_.Advance(2);
     ExpectPicture(frame("quest"), image("Canvas/HUD/QuestButton/BGIcon/Icon"), "Quest Gather");
 

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using eng::Ease;
@@ -119,6 +120,17 @@ TEST(Tweens, ReachTheirEndValueOnTheFrameTheirDurationElapses) {
              return Tween::Fill(image, 1, 1);
          },
          [](eng::GameObject& o, float) { return o.GetComponent<eng::Image>()->fillAmount; }, 1},
+        {"rectangle position",
+         [](eng::GameObject& o, float&) {
+             return Tween::AnchorPos(o.AddComponent<eng::RectTransform>(), {12, -40}, 1);
+         },
+         [](eng::GameObject& o, float) { return o.GetComponent<eng::RectTransform>()->anchoredPosition.y; },
+         -40},
+        {"rectangle size",
+         [](eng::GameObject& o, float&) {
+             return Tween::Size(o.AddComponent<eng::RectTransform>(), {56, 30}, 1);
+         },
+         [](eng::GameObject& o, float) { return o.GetComponent<eng::RectTransform>()->sizeDelta.x; }, 56},
         {"virtual float",
          [](eng::GameObject&, float& value) {
              return Tween::Float(2, 7, 1, [&value](float v) { value = v; });
@@ -346,6 +358,40 @@ TEST(Tweens, RelativeEndValuesAreOffsetsFromTheStart) {
     EXPECT_NEAR(position.z, 3, 1e-4f);
     EXPECT_NEAR(object.transform().localScale().x, 1.5f, 1e-4f);
     EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
+}
+
+// From 10 degrees to 360 the whole way, 350 degrees, where the short way stays near 0.
+TEST(Tweens, LocalRotationBeyondAFullTurnGoesTheWholeWay) {
+    Driver driver;
+    auto& whole = driver.Spawn("Whole");
+    auto& shortWay = driver.Spawn("Short");
+    for (auto* object : {&whole, &shortWay}) object->transform().SetLocalEulerAngles({0, 0, 10});
+    Tween::LocalRotateBeyond360(whole.transform(), Vector3(0, 0, 360), 1).SetEase(Ease::Linear);
+    Tween::LocalRotate(shortWay.transform(), Vector3(0, 0, 360), 1).SetEase(Ease::Linear);
+    driver.Advance(0.5f);
+    EXPECT_NEAR(whole.transform().localEulerAngles().z, 185, 1e-2f) << "half of 350 past 10";
+    EXPECT_NEAR(shortWay.transform().localEulerAngles().z, 5, 1e-2f) << "half of the 10 back";
+    driver.Advance(0.5f);
+    EXPECT_NEAR(eng::Angle(whole.transform().localRotation(), eng::IdentityRotation()), 0, 1e-2f);
+}
+
+TEST(Tweens, SnappingWritesWholeNumbers) {
+    Driver driver;
+    auto& snapped = driver.Spawn("Snapped");
+    auto& smooth = driver.Spawn("Smooth");
+    auto& snappedRect = snapped.AddComponent<eng::RectTransform>();
+    auto& smoothRect = smooth.AddComponent<eng::RectTransform>();
+    snappedRect.anchoredPosition = smoothRect.anchoredPosition = {0, -100};
+    Tween::AnchorPos(snappedRect, {0, 20}, 1).SetRelative().SetSnapping().SetEase(Ease::Linear);
+    Tween::AnchorPos(smoothRect, {0, 20}, 1).SetRelative().SetEase(Ease::Linear);
+    Tween::Move(snapped.transform(), {3, 0, 0}, 1).SetSnapping().SetEase(Ease::Linear);
+    driver.Advance(0.3f);
+    EXPECT_FLOAT_EQ(snappedRect.anchoredPosition.y, -94) << "-100 + 6, rounded";
+    EXPECT_NEAR(smoothRect.anchoredPosition.y, -94, 1e-3f);
+    EXPECT_FLOAT_EQ(snapped.transform().position().x, 1) << "0.9 rounds to 1";
+    driver.Advance(0.12f);
+    EXPECT_FLOAT_EQ(snappedRect.anchoredPosition.y, -92) << "-91.6 rounds to -92";
+    EXPECT_GT(std::abs(smoothRect.anchoredPosition.y - std::round(smoothRect.anchoredPosition.y)), 0.1f);
 }
 
 TEST(Tweens, ScaledTweensStandStillAtTimeScaleZeroUnscaledOnesRun) {

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -85,6 +86,12 @@ Tween Tween::SetRelative(bool relative) {
     return *this;
 }
 
+Tween Tween::SetSnapping(bool snapping) {
+    if (TweenManager* m = TweenManager::Current())
+        if (TweenParameters* p = m->EditableParameters(id())) p->snapping = snapping;
+    return *this;
+}
+
 Tween Tween::Move(Transform& t, Vector3 to, float duration) {
     return Make(TweenKind::Position, t.gameObject(), duration, Vector4(to, 0));
 }
@@ -131,6 +138,13 @@ Tween Tween::LocalRotate(Transform& t, Quaternion to, float duration) {
     return Make(TweenKind::QuaternionLocalRotation, t.gameObject(), duration, FromQuaternion(to));
 }
 
+Tween Tween::LocalRotateBeyond360(Transform& t, Vector3 to, float duration) {
+    TweenId id;
+    if (TweenParameters* p = Make(TweenKind::LocalRotation, &t.gameObject(), duration, Vector4(to, 0), id))
+        p->beyond360 = true;
+    return Tween(id);
+}
+
 Tween Tween::PunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity) {
     return MakePunch(TweenKind::PunchPosition, t, punch, duration, vibrato, elasticity);
 }
@@ -163,6 +177,12 @@ Tween Tween::LocalJump(Transform& t, Vector3 end, float power, int jumps, float 
 
 Tween Tween::Fade(CanvasGroup& group, float to, float duration) {
     return Make(TweenKind::CanvasGroupAlpha, group, duration, Vector4(to));
+}
+Tween Tween::AnchorPos(RectTransform& rect, Vector2 to, float duration) {
+    return Make(TweenKind::RectPosition, rect, duration, Vector4(to, 0, 0));
+}
+Tween Tween::Size(RectTransform& rect, Vector2 to, float duration) {
+    return Make(TweenKind::RectSize, rect, duration, Vector4(to, 0, 0));
 }
 Tween Tween::Fade(Image& image, float to, float duration) {
     return Make(TweenKind::ImageAlpha, image, duration, Vector4(to));

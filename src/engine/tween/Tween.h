@@ -9,6 +9,7 @@ namespace eng {
 class CanvasGroup;
 class Image;
 class MeshRenderer;
+class RectTransform;
 class Text;
 
 // How a shake picks its points: fully at random, or more evenly around its axis.
@@ -30,6 +31,8 @@ public:
     Tween SetEase(Ease ease, float overshoot = kDefaultOvershoot);
     // The end value becomes an offset from the start value.
     Tween SetRelative(bool relative = true);
+    // Every value written is rounded to a whole number.
+    Tween SetSnapping(bool snapping = true);
 
     static Tween Move(Transform& transform, Vector3 to, float duration);
     static Tween MoveX(Transform& transform, float to, float duration);
@@ -46,6 +49,9 @@ public:
     static Tween Rotate(Transform& transform, Quaternion to, float duration);
     static Tween LocalRotate(Transform& transform, Vector3 to, float duration);
     static Tween LocalRotate(Transform& transform, Quaternion to, float duration);
+    // Euler angles in degrees, turning the whole way from the start to `to`, past a full turn
+    // when the difference is larger (10 to 360 is 350 degrees, not 10 back).
+    static Tween LocalRotateBeyond360(Transform& transform, Vector3 to, float duration);
 
     // Swings out by `punch` and back to the start, `vibrato` times a second; elasticity 0..1 is
     // how far the swings go past the start. Rotation punches are in degrees.
@@ -71,6 +77,9 @@ public:
     static Tween LocalJump(Transform& transform, Vector3 end, float power, int jumps, float duration);
 
     static Tween Fade(CanvasGroup& group, float to, float duration);
+    // The widget's anchoredPosition and its sizeDelta, in reference pixels.
+    static Tween AnchorPos(RectTransform& rect, Vector2 to, float duration);
+    static Tween Size(RectTransform& rect, Vector2 to, float duration);
     static Tween Fade(Image& image, float to, float duration);
     static Tween Fade(Text& text, float to, float duration);
     static Tween Color(Image& image, eng::Color to, float duration);

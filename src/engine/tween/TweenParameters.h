@@ -17,6 +17,8 @@ struct SequenceItem {
 struct TweenParameters {
     Vector4 amount{0};  // the end value as given: an offset when relative, the punch or shake
     bool relative = false;
+    bool beyond360 = false;  // euler rotations: the whole way to the angle given, not the short way
+    bool snapping = false;   // values written rounded to whole numbers
     bool fadeOut = true;
     bool harmonic = false;
     float vibrato = 10;  // punch and shake: oscillations per second

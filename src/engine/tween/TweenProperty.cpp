@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -120,6 +121,7 @@ Vector4 EndValue(const TweenSlot& s, const TweenParameters& p) {
         case TweenKind::Rotation:
         case TweenKind::LocalRotation: {
             if (p.relative) return s.start + p.amount;
+            if (p.beyond360) return p.amount;
             const Vector4 turn = p.amount - s.start;
             return s.start + Vector4(ShortestTurn(turn.x), ShortestTurn(turn.y), ShortestTurn(turn.z), 0);
         }
@@ -172,6 +174,12 @@ void TweenProperty::Capture(TweenSlot& s, const TweenParameters& p) {
         case TweenKind::CanvasGroupAlpha:
             s.start.x = ComponentOf<CanvasGroup>(target).alpha;
             break;
+        case TweenKind::RectPosition:
+            s.start = Vector4(ComponentOf<RectTransform>(target).anchoredPosition, 0, 0);
+            break;
+        case TweenKind::RectSize:
+            s.start = Vector4(ComponentOf<RectTransform>(target).sizeDelta, 0, 0);
+            break;
         case TweenKind::ImageColor:
             s.start = FromColor(ComponentOf<Image>(target).color);
             break;
@@ -209,7 +217,8 @@ const void* TweenProperty::Written(TweenKind kind, Object* target) {
 void TweenProperty::Apply(const TweenSlot& s, const TweenParameters& p, Object* target, float progress,
                           int increments) {
     const float eased = EaseValue(s.ease, progress, s.overshoot);
-    const Vector4 value = Lerp(s, eased, increments);
+    Vector4 value = Lerp(s, eased, increments);
+    if (p.snapping) value = glm::round(value);
     switch (s.kind) {
         case TweenKind::Position: {
             Transform& t = TransformOf(target);
@@ -271,6 +280,12 @@ void TweenProperty::Apply(const TweenSlot& s, const TweenParameters& p, Object* 
         }
         case TweenKind::CanvasGroupAlpha:
             ComponentOf<CanvasGroup>(target).alpha = value.x;
+            break;
+        case TweenKind::RectPosition:
+            ComponentOf<RectTransform>(target).anchoredPosition = {value.x, value.y};
+            break;
+        case TweenKind::RectSize:
+            ComponentOf<RectTransform>(target).sizeDelta = {value.x, value.y};
             break;
         case TweenKind::ImageColor:
             ComponentOf<Image>(target).color = ToColor(value);

@@ -28,6 +28,8 @@ enum class TweenKind : uint8_t {
     Jump,
     LocalJump,
     CanvasGroupAlpha,
+    RectPosition,
+    RectSize,
     ImageColor,
     ImageAlpha,
     ImageFill,

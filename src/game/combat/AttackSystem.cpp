@@ -20,6 +20,7 @@
 #include "game/core/SFXManager.h"
 #include "game/core/SoundEffect.h"
 #include "game/home/BagSystem.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ bool AttackSystem::PlayerDown() const {
 }
 
 void AttackSystem::Update() {
-    if (PlayerDown()) return;
+    if (TutorialFerrowind::OnTutorial() || PlayerDown()) return;
     if (inputChannel->IsDashing) {
         isCanceling = true;
         return;

@@ -13,6 +13,7 @@
 #include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
@@ -42,8 +43,15 @@ eng::Task GameplayManager::StartWorld() {
     RemoveNullableObject();
     StartTask(RemoveNullableObjectEverySecond());
     co_await eng::Delay(kButtonsDelayMilliseconds);
+    TutorialFerrowind::Raise(0);  // the tutorial decides whether its welcome is still due
     Wire(btnAddCoin, &GameplayManager::AddCoin);
     Wire(btnAddExp, &GameplayManager::AddExp);
+    if (btnSkipTutorial) {
+        btnSkipTutorial->onClick.RemoveAllListeners();
+        btnSkipTutorial->onClick.AddListener([] {
+            if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->SkipTutorial();
+        });
+    }
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshCurrency();
 }
 

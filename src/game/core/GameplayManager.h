@@ -26,8 +26,9 @@ public:
     std::vector<std::shared_ptr<WeaponSO>> weapons;  // for the developer weapon shortcut
     eng::Ref<eng::GameObject> canvasGameOver;        // a canvas group, faded in and out
     std::shared_ptr<TolvaneEngine::InputChannel> inputChannel;
-    eng::Ref<eng::Button> btnAddExp;  // developer buttons; either may be unset
+    eng::Ref<eng::Button> btnAddExp;  // developer buttons; any may be unset
     eng::Ref<eng::Button> btnAddCoin;
+    eng::Ref<eng::Button> btnSkipTutorial;
     eng::Event<> OnCanvasGameOverClosed;
 
     void Awake() override;

@@ -74,7 +74,8 @@ eng::Task VelloKits::LoadAsyncScene(std::string sceneName) {
     while (!operation->isDone) co_await eng::NextFrame();
     auto dispatchers = eng::FindObjectsOfType<eng::EventSystem>();
     if (dispatchers.size() > 1) dispatchers.front()->gameObject().SetActive(false);
-    if (fader) eng::Tween::Fade(*fader, 0, 0.5f);
+    // On real time: a panel that pauses the new scene at once must not keep it dark.
+    if (fader) eng::Tween::Fade(*fader, 0, 0.5f).SetUpdate(true);
 }
 
 void VelloKits::RestartGame() {

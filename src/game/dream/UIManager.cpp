@@ -131,6 +131,8 @@ eng::Task UIManager::toDreamHome(bool isGo) {
 }
 
 eng::Task UIManager::NextWithTutorial(bool isGo) {
+    // A tap during a switch (the home tutorial's own, too) moves neither the player nor the stage.
+    if (transition) co_return;
     if (DATA::d) {
         int& stage = DATA::d->playerData.tutorialStage;
         if (stage == 4) {

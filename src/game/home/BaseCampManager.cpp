@@ -25,6 +25,7 @@
 #include "game/home/DropMovement.h"
 #include "game/home/MaterialScript/OlahBahanManager.h"
 #include "game/home/WorkerManager.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
@@ -253,7 +254,13 @@ void BaseCampManager::PanelBaseCamp(bool showIt) {
     eng::Tween::Fade(*panelBaseCamp, showIt ? 1.0f : 0.0f, kTweenSeconds).SetUpdate(true);
     panelBaseCamp->blocksRaycasts = showIt;
     panelBaseCamp->interactable = showIt;
-    if (showIt) SetupUIBaseCamp();
+    if (showIt) {
+        SetupUIBaseCamp();
+        TutorialFerrowind::Raise(12);
+    } else if (DATA::d && DATA::d->playerData.tutorialStage > 11) {
+        TutorialFerrowind::Raise(13);
+        if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->onTutorial = false;
+    }
 }
 
 void BaseCampManager::SetupUIBaseCamp() {

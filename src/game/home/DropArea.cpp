@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/DATA.h"
 #include "game/home/BaseCampManager.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 void DropArea::Start() {
     instance = this;
@@ -12,6 +13,7 @@ void DropArea::Start() {
 void DropArea::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (BaseCampManager::Instance) BaseCampManager::Instance->isOnRangeToDrop = true;
+    TutorialFerrowind::Raise(4);
 }
 
 void DropArea::OnTriggerExit(eng::Collider& other) {

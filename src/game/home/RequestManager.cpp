@@ -28,6 +28,7 @@
 #include "game/home/CardPulse.h"
 #include "game/home/MaterialScript/MaterialController.h"
 #include "game/home/StatusRequest.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
@@ -181,7 +182,10 @@ eng::Task RequestManager::CreateRequest(RequestData requestKing, int index, bool
                 if (self && tf) self->StartTask(self->FinishRequest(requestKing, *tf));
             });
         }
-        if (DATA::d->playerData.tutorialStage <= 4) SetChildActive(parent, "HandTutorial", true);
+        if (DATA::d->playerData.tutorialStage <= 4) {
+            TutorialFerrowind::Raise(5);
+            SetChildActive(parent, "HandTutorial", true);
+        }
     } else if (pulse) {
         pulse->Pause();
     }
@@ -224,6 +228,8 @@ eng::Task RequestManager::FinishRequest(RequestData requestKing, eng::GameObject
     eng::Tween::PunchScale(tf.transform(), {0.1f, 0.05f, 0}, 0.3f, 10, 1);
     co_await eng::Delay(50);
     if (card) ShowSold(*card);
+    TutorialFerrowind::Raise(6);
+    if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->onTutorial = false;
     co_await eng::Delay(300);
     if (card) {
         if (auto* status = card->GetComponent<StatusRequest>()) indexRequestYangDiremove = status->index;

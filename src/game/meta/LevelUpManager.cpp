@@ -16,11 +16,13 @@
 #include "game/core/UICurrencyManager.h"
 #include "game/home/BaseCampManager.h"
 #include "game/meta/WeaponManager.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr int kAfterCloseMilliseconds = 200;
+constexpr int kPickaxeRevealMilliseconds = 1500;
 constexpr int kRewardPerLevel = 3;
 const eng::Vector3 kBurstSize{80, 80, 80};
 // Passed to the burst as these very numbers.
@@ -196,7 +198,16 @@ void LevelUpManager::Claim() {
     StartTask(ClaimSteps());
 }
 
+// The first level-up's claim reveals the pickaxe menu a moment after the panel closed; the
+// panel is free for the next level meanwhile.
+eng::Task LevelUpManager::RevealPickaxeMenu() {
+    co_await eng::Delay(kPickaxeRevealMilliseconds);
+    if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->UnlockPickaxeMenu();
+}
+
 eng::Task LevelUpManager::ClaimSteps() {
+    // The panel's own level: a level reached meanwhile does not hide the first level-up's reveal.
+    const int claimed = shownLevel;
     onClaimLevelUp.Invoke();
     PlaySound("ClaimAchivement");
     if (UICurrencyManager* hud = UICurrencyManager::Instance.get()) {
@@ -207,6 +218,7 @@ eng::Task LevelUpManager::ClaimSteps() {
     PanelLevelUp(false);
     co_await eng::Delay(kAfterCloseMilliseconds);
     if (BaseCampManager::Instance) BaseCampManager::Instance->LevelUpPlayerPub();
+    if (claimed == 2) StartTask(RevealPickaxeMenu());
     // The pickaxe menu offers what the level made available.
     if (Nimbrel::WeaponManager::Instance) Nimbrel::WeaponManager::Instance->Init();
     claiming = false;

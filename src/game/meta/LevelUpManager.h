@@ -70,6 +70,7 @@ private:
     void Show(int level);
     void HideRequestPanelAtLevelCap() const;
     eng::Task ClaimSteps();
+    eng::Task RevealPickaxeMenu();
 
     std::deque<int> waitingLevels;  // reached and paid, not shown yet
     int shownLevel = 0;

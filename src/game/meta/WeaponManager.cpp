@@ -14,6 +14,7 @@
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/meta/LevelUpManager.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace Nimbrel {
 
@@ -28,10 +29,6 @@ constexpr float kRevealSeconds = 0.2f;
 // World 1 sells pickaxes up to mining power 8, world 2 up to 16; world 3 has no cap.
 constexpr int kWorld1MaxPower = 8;
 constexpr int kWorld2MaxPower = 16;
-
-// The first-world tutorial's steps at the menu. The game has no tutorial yet.
-void UpdateTutorial(int /*stage*/) {}
-void Tutorial8ExtendExtend() {}
 
 void PlaySound(const std::string& key) {
     if (SFXManager::s) SFXManager::s->Play(key);
@@ -203,13 +200,14 @@ void WeaponManager::OpenWeaponMenu() {
     FadeGroup(groupWeaponMenu.get(), true);
     if (groupWeaponMenu) groupWeaponMenu->interactable = true;
     Init();
-    UpdateTutorial(8);
+    TutorialFerrowind::Raise(8);
 }
 
 void WeaponManager::CloseWeaponMenu() {
     PlaySound("Click");
     FadeGroup(groupWeaponMenu.get(), false);
     if (groupWeaponMenu) groupWeaponMenu->interactable = false;
+    if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->PickaxeMenuClosed();
 }
 
 void WeaponManager::Unlock(MyWeapon& w, int price) {
@@ -226,7 +224,7 @@ void WeaponManager::Unlock(MyWeapon& w, int price) {
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshCurrency();
     InitMyWeapon();
     Init();
-    Tutorial8ExtendExtend();
+    if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->Tutorial8ExtendExtend();
     upgrading = true;
     StartTask(StartAnimation());
     onUpgradePickaxe.Invoke();
@@ -302,7 +300,7 @@ void WeaponManager::CloseAnimation() {
     if (animStars) animStars->Stop();
     if (anim) anim->Stop();
     CloseWeaponMenu();
-    UpdateTutorial(9);
+    TutorialFerrowind::Raise(9);
     if (WeaponSystem::instance)
         WeaponSystem::instance->ChangeWeapon(eng::Resources::Load<WeaponSO>(kMiningToolPath), true);
 }

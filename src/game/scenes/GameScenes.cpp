@@ -36,6 +36,7 @@
 #include "game/scenes/TolvanePrefabs.h"
 #include "game/scenes/TolvaneSampleScene.h"
 #include "game/scenes/TraderPanelPrefab.h"
+#include "game/scenes/TutorialPrefab.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 #include "game/scenes/WeaponModelPrefabs.h"
@@ -82,4 +83,5 @@ void GameScenes::RegisterAll() {
     WayHomePrefab::Register();
     HelperPrefabs::Register();
     DreamPrefabs::Register();
+    TutorialPrefab::Register();
 }

@@ -14,6 +14,7 @@
 #include "game/core/IconManager.h"
 #include "game/scenes/DreamHomeBuilder.h"
 #include "game/scenes/HomeAreasBuilder.h"
+#include "game/scenes/HomeTutorialPrefab.h"
 #include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MetaPanelsBuilder.h"
 
@@ -55,5 +56,6 @@ void HomeScene::Build(eng::Scene& scene) {
         joystick->SetName("UIJoystick");
     DreamHomeBuilder::Build(scene, canvas);
     MetaPanelsBuilder::PlaceHome(canvas);
+    HomeTutorialPrefab::Place(canvas);
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -20,6 +20,7 @@
 #include "game/scenes/IsometricCamera.h"
 #include "game/scenes/MaterialFieldBuilder.h"
 #include "game/scenes/MetaPanelsBuilder.h"
+#include "game/scenes/TutorialPrefab.h"
 #include "game/scenes/WayHomePrefab.h"
 #include "game/scenes/WeaponMenuPrefab.h"
 
@@ -70,6 +71,7 @@ void MiningWorldScene::Build(eng::Scene& scene, int world) {
     eng::GameObject* player = eng::GameObject::FindWithTag("Player");
     AmbiencePrefabs::Place(scene, player);
     WayHomePrefab::Place(scene, player);
+    TutorialPrefab::Place(scene, canvas);
     // Last, so its pop-up shows over every panel.
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

@@ -3,32 +3,30 @@
 #include "engine/async/Awaiters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/VirtualCamera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/combat/RES.h"
 #include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
-#include "game/dream/LevelManager.h"
+#include "game/tutorial/DreamRuns.h"
+#include "game/tutorial/TutorialSeries.h"
 
 namespace {
 
-void SetInput(bool active) {
-    RES::InputChannel()->IsActive = active;
-}
+constexpr int kReleaseDelayMs = 200;
 
-void Skipped(const std::string& id, const char* what) {
-    eng::Log::Info("Dialog '" + id + "': no " + what + " here; its step is skipped");
+void SetInputActive(bool active) {
+    if (auto channel = RES::InputChannel()) channel->IsActive = active;
 }
 
 }  // namespace
 
 void DialogManager::OnEnable() {
-    locking = true;
+    if (!counted) {
+        counted = true;
+        ++shown;
+    }
     ending = false;
-    SetInput(false);
-    if (!imgCharacter.empty() && imgCharObj) imgCharObj->sprite = imgCharacter;
+    SetInputActive(false);
+    if (imgCharObj && !imgCharacter.empty()) imgCharObj->sprite = imgCharacter;
     if (nextBtn) {
         nextBtn->onClick.RemoveAllListeners();
         nextBtn->onClick.AddListener([self = eng::Ref<DialogManager>(this)] {
@@ -36,65 +34,89 @@ void DialogManager::OnEnable() {
         });
     }
     currentLine = 0;
-    if (dialogLines.empty()) {
-        StartTask(Next());  // nothing to read: the box ends at once
-        return;
-    }
     ShowLine(0);
 }
 
 void DialogManager::Update() {
-    if (locking) SetInput(false);
+    SetInputActive(false);
 }
 
-void DialogManager::OnDisable() {
-    // Hidden by anything but its own end: the lock goes with it.
-    if (!locking || ending) return;
-    locking = false;
-    SetInput(true);
-}
-
-void DialogManager::ShowLine(int line) {
+void DialogManager::ShowLine(int index) {
     if (!dialogText) return;
     dialogText->text.clear();
-    for (char c : dialogLines[static_cast<size_t>(line)]) dialogText->text += c;
+    if (index < 0 || index >= static_cast<int>(dialogLines.size())) return;
+    for (char c : dialogLines[static_cast<size_t>(index)]) dialogText->text += c;
 }
 
 eng::Task DialogManager::Next() {
-    if (ending) co_return;
+    if (ending) co_return;  // a second tap while it closes
     if (SFXManager::s) SFXManager::s->Play("Click");
     if (currentLine < static_cast<int>(dialogLines.size()) - 1) {
         ShowLine(++currentLine);
         co_return;
     }
+    // Before the end effect: the parent's series may hide this box itself.
     ending = true;
+    releasePending = true;
     RunEndEffect();
     gameObject().SetActive(false);
     if (DATA::d) DATA::d->SaveData();
-    co_await eng::Delay(kReleaseMilliseconds);
-    if (!ending) co_return;  // shown again meanwhile: that showing holds the lock
-    ending = false;
-    locking = false;
-    SetInput(true);
+    co_await eng::Delay(kReleaseDelayMs);
+    releasePending = false;
+    ReleaseInput();
 }
 
 void DialogManager::RunEndEffect() {
-    Nimbrel::LevelManager* level = Nimbrel::LevelManager::Instance.get();
     if (id == "opening" || id == "opening1") {
-        Skipped(id, "tutorial series");
+        TriggerParent(0);
     } else if (id == "openingGirl1") {
-        Skipped(id, "tutorial series");
-        if (level && level->GirlCam) level->GirlCam->priority = 0;
+        TriggerParent(0);
+        if (DreamRuns::Installed(DreamRuns::GirlCameraPriority, "dream level girl camera"))
+            DreamRuns::GirlCameraPriority(0);
     } else if (id == "openingGirl2") {
-        Skipped(id, "tutorial series");
-        if (level) level->SelesaiDialog();
+        TriggerParent(1);
+        if (DreamRuns::Installed(DreamRuns::SelesaiDialog, "dream level")) DreamRuns::SelesaiDialog();
     } else if (id == "end1") {
-        if (level) level->StartTask(level->End1());
+        if (DreamRuns::Installed(DreamRuns::End1, "dream level")) DreamRuns::End1();
     } else if (id == "opening4") {
         if (DATA::d && DATA::d->playerData.tutorialStage == 7) {
             DATA::d->playerData.tutorialStage = 8;
             DATA::d->SaveData();
         }
-        Skipped(id, "feature reveal");
+        if (DreamRuns::Installed(DreamRuns::Unlock, "unlock reveal")) DreamRuns::Unlock();
     }
+}
+
+void DialogManager::TriggerParent(int index) {
+    eng::Transform* parent = transform().parent();
+    auto* series = parent ? parent->gameObject().GetComponent<TutorialSeries>() : nullptr;
+    if (!series) {
+        eng::Log::Warning("DialogManager '" + gameObject().name() + "': no tutorial series on its parent");
+        return;
+    }
+    series->Triggered(index);
+}
+
+void DialogManager::ReleaseInput() {
+    if (shown == 0) SetInputActive(true);
+}
+
+void DialogManager::Hidden() {
+    if (!counted) return;
+    counted = false;
+    --shown;
+}
+
+void DialogManager::OnDisable() {
+    const bool wasShown = counted;
+    Hidden();
+    // Hidden by its screen or a scene change rather than by its last line.
+    if (wasShown && !ending) ReleaseInput();
+}
+
+void DialogManager::OnDestroy() {
+    const bool wasShown = counted;
+    Hidden();
+    // A scene change also ends the wait of a release still to come.
+    if (wasShown || releasePending) ReleaseInput();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Road.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -172,6 +173,7 @@ TEST(MainRoad, EnemiesAndGoblins) {
     Driver driver;
     driver.LoadScene("_First");
     ASSERT_TRUE(driver.StepUntil(InGameplay1, 10));
+    FinishTutorial(DATA::d->playerData);  // a new game, before its welcome: no panel holds the fights
     driver.Advance(1);
     Road road(driver);
     auto* health = road.Player().GetComponent<HealthSystem>();

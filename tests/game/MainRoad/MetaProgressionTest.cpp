@@ -107,7 +107,16 @@ TEST(MetaProgression, TalentQuestAchievementAndTraderSurviveARestart) {
     auto* achievements = AchivementManager::instance.get();
     eng::GameObject* row = ChildLabelled(*achievements->content, "txtTitle", kAchievement);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->transform().GetSiblingIndex(), 0) << "claimable rows come first";
+    // Claimable rows come first: this one and every row before it can be claimed (the fights also
+    // earn the damage rows).
+    const int at = row->transform().GetSiblingIndex();
+    for (int index = 0; index <= at; ++index) {
+        const eng::GameObject& before = achievements->content->transform().GetChild(index).gameObject();
+        EXPECT_TRUE(before.transform().Find("BtnClaim")->gameObject().activeSelf())
+            << TextOf(before, "txtTitle") << " at " << index << ": claimable rows come first";
+    }
+    const eng::GameObject& next = achievements->content->transform().GetChild(at + 1).gameObject();
+    EXPECT_FALSE(next.transform().Find("BtnClaim")->gameObject().activeSelf()) << TextOf(next, "txtTitle");
     const int darkness = road.Record().currency.coin;
     ASSERT_TRUE(ButtonAt(*row, "BtnClaim")->Click());
     EXPECT_EQ(road.Record().currency.coin, darkness + 60);

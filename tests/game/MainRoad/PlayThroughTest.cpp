@@ -23,7 +23,7 @@ bool InScene(const std::string& name) {
 }
 
 // A record arriving through a world's gate: its level, the pickaxes bought so far (the one the
-// gate asks for in hand) and those the level-ups have offered.
+// gate asks for in hand) and those the level-ups have offered; the first world's tutorial is done.
 std::string ArrivalRecord(int world, int level, int equippedPower) {
     eng::Json weapons = eng::Json::array();
     for (int power = 0; power <= 24; ++power)
@@ -34,6 +34,8 @@ std::string ArrivalRecord(int world, int level, int equippedPower) {
     return eng::Json{{"level", level},
                      {"playerWorld", world},
                      {"currentScene", "Gameplay " + std::to_string(world)},
+                     {"tutorialFinish", true},
+                     {"tutorialStage", 13},
                      {"myWeapons", weapons}}
         .dump();
 }
@@ -62,6 +64,9 @@ TEST(WorldPlayThrough, FirstWorldFromANewGameToItsCap) {
     Road road(driver);
     road.PlayToLevel(10, kMaxSecondsPerLevel);
     EXPECT_EQ(road.Record().level, 10);
+    // Its tutorial was played through its panels on the way, as a player would.
+    EXPECT_TRUE(road.Record().tutorialFinish);
+    EXPECT_EQ(road.Record().tutorialStage, 13);
 }
 
 TEST(WorldPlayThrough, SecondWorldFromItsGateToItsCap) {

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EnemyAgent.h"
@@ -24,6 +25,8 @@
 #include "game/home/MaterialScript/HasilOlah.h"
 #include "game/home/MaterialScript/MaterialBase.h"
 #include "game/meta/LevelUpManager.h"
+#include "game/meta/WeaponManager.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
@@ -57,6 +60,22 @@ constexpr float kGiveUpFightSeconds = 25;
 // Below this share of its health the player breaks off and heals in the camp.
 constexpr float kFleeHealth = 0.35f;
 constexpr eng::Vector3 kCampCentre{0, 0, -1};
+constexpr eng::Vector3 kUpgradePad{0, 0, 1.9f};  // beside the camp building, inside its zone
+constexpr const char* kCloseMenu = "Canvas/WeaponMenu/Menu/Window/btnClose";
+// The tutorial panels a player closes, by their close buttons.
+constexpr const char* kTutorialCloses[] = {
+    "Canvas/Tutorial/FirstTimePlaying/Close", "Canvas/Tutorial/Tutorial1/Close",
+    "Canvas/Tutorial/Tutorial2/Close",        "Canvas/Tutorial/Tutorial3/Close",
+    "Canvas/Tutorial/Tutorial4/Close",        "Canvas/Tutorial/Tutorial11/Tahap0/Close",
+    "Canvas/Tutorial/Tutorial11/Tahap1/Close"};
+
+int SavedStage() {
+    return DATA::d->playerData.tutorialStage;
+}
+
+bool TutorialDone() {
+    return !TutorialFerrowind::Instance || DATA::d->playerData.tutorialFinish;
+}
 
 float FlatDistance(eng::Vector3 a, eng::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -87,11 +106,14 @@ bool Road::WalkTo(eng::Vector3 point, float near, float maxSeconds) {
     float left = maxSeconds;  // of walking: fights on the way do not count
     while (true) {
         RespawnIfDown();
+        FollowTutorial();
+        if (WaitsForClaim()) return false;
         bool threatened = false;
         const float start = eng::Time::unscaledTime;
         const bool arrived = WalkLeg(point, near, std::max(left, 0.0f), true, threatened);
         left -= eng::Time::unscaledTime - start;
         if (!threatened) return arrived;
+        if (TutorialWaits()) continue;
         FightOff();
     }
 }
@@ -114,6 +136,7 @@ bool Road::WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchE
             if (std::hypot(to.x, to.z) <= near) return true;
             if (watchEnemies && Threat(kThreatReach)) return threatened = true;
             if (!Player().GetComponent<HealthSystem>()->alive) return true;
+            if (watchEnemies && TutorialWaits()) return threatened = true;
             CloseCampPanel();
             CloseGatePanel();
             const float now = eng::Time::unscaledTime;
@@ -183,6 +206,8 @@ bool Road::MineFor(const RequestData& request, float maxSeconds) {
     if (HealthShare() < 1) Heal();  // out of the camp with full health
     const float until = eng::Time::unscaledTime + maxSeconds;
     while (!BagSystem::Instance->CheckBag()) {
+        FollowTutorial();
+        if (WaitsForClaim()) return true;
         if (eng::Time::unscaledTime > until) {
             std::string carried;
             for (const Storage& entry : BagSystem::Instance->storages)
@@ -206,7 +231,8 @@ bool Road::MineFor(const RequestData& request, float maxSeconds) {
             [&] {
                 return !target || target->GetComponent<MaterialBase>()->IsPicked() ||
                        BagSystem::Instance->CheckBag() || WantedKind(request) != kind ||
-                       Threat(kThreatReach) || !Player().GetComponent<HealthSystem>()->alive;
+                       Threat(kThreatReach) || !Player().GetComponent<HealthSystem>()->alive ||
+                       TutorialWaits();
             },
             6);
         FightOff();
@@ -217,6 +243,7 @@ bool Road::MineFor(const RequestData& request, float maxSeconds) {
 bool Road::MineUntilFull(const std::string& kind, float maxSeconds) {
     const float until = eng::Time::unscaledTime + maxSeconds;
     while (!BagSystem::Instance->CheckBag()) {
+        FollowTutorial();
         if (eng::Time::unscaledTime > until) {
             ADD_FAILURE() << "mining " << kind << " fills no bag in " << maxSeconds << " s";
             return false;
@@ -231,7 +258,7 @@ bool Road::MineUntilFull(const std::string& kind, float maxSeconds) {
         driver.StepUntil(
             [&] {
                 return !target || target->GetComponent<MaterialBase>()->IsPicked() ||
-                       BagSystem::Instance->CheckBag();
+                       BagSystem::Instance->CheckBag() || TutorialWaits();
             },
             6);
     }
@@ -240,14 +267,21 @@ bool Road::MineUntilFull(const std::string& kind, float maxSeconds) {
 
 bool Road::Unload() {
     if (BagSystem::Instance->storages.empty()) return true;
-    if (!WalkTo(kDropArea, 0.4f)) return false;
-    return driver.StepUntil([] { return BagSystem::Instance->storages.empty(); }, 20);
+    if (!WalkTo(kDropArea, 0.4f)) return WaitsForClaim();
+    return driver.StepUntil(
+        [&] {
+            CloseTutorialPanel();  // the first unload explains the drop area
+            return BagSystem::Instance->storages.empty() || WaitsForClaim();
+        },
+        20);
 }
 
 void Road::CollectLyingProducts() {
     while (HasilOlah* product = NearestLyingProduct()) {
+        if (WaitsForClaim()) return;
         eng::Ref<eng::GameObject> item(product->gameObject());
         WalkTo(item->transform().position(), 0.3f);
+        if (WaitsForClaim()) return;
         if (!driver.StepUntil([&] { return !item || item->GetComponent<HasilOlah>()->IsCollected(); }, 3)) {
             const eng::Vector3 at = item->transform().position();
             ADD_FAILURE() << "a forged product at (" << at.x << ", " << at.z << ") cannot be reached";
@@ -258,10 +292,12 @@ void Road::CollectLyingProducts() {
 
 bool Road::CollectProduct() {
     HasilOlah* product = nullptr;
+    FollowTutorial();
     if (!driver.StepUntil([&] { return (product = NearestLyingProduct()) != nullptr; }, 20)) return false;
     eng::Ref<eng::GameObject> item(product->gameObject());
     WalkTo(item->transform().position(), 0.3f);
-    return driver.StepUntil([&] { return !item || item->GetComponent<HasilOlah>()->IsCollected(); }, 3);
+    return WaitsForClaim() ||
+           driver.StepUntil([&] { return !item || item->GetComponent<HasilOlah>()->IsCollected(); }, 3);
 }
 
 const RequestData* Road::ClaimableRequest() const {
@@ -306,6 +342,7 @@ void Road::PlayToLevel(int level, float maxSecondsPerLevel) {
                 ADD_FAILURE() << world << " stalls at level " << playing << " after " << claims << " claims";
                 return;
             }
+            FollowTutorial();
             if (const RequestData* ready = ClaimableRequest()) {
                 if (!Claim(ready->ID)) return;
                 ++claims;
@@ -360,6 +397,13 @@ bool Road::Makes(const RequestData& request) {
     if (!BuyPickaxeFor(request)) return false;
     const Storage& item = request.modifiedRequestItems.front();
     if (Missing(item) <= 0 || WantedKind(request).empty()) {
+        if (Missing(item) > 0 && ForgeWantsWood()) {
+            // The forge's first job is another request's and waits for wood: feed it.
+            EXPECT_TRUE(MineUntilFull("Wood")) << request.ID << ": wood for the forge's job";
+            EXPECT_TRUE(Unload()) << request.ID << ": the drop area empties the bag";
+            CollectLyingProducts();
+            return !::testing::Test::HasFailure();
+        }
         if (!CollectProduct()) {
             ADD_FAILURE() << request.ID << ": the forge makes nothing";
             return false;
@@ -371,6 +415,12 @@ bool Road::Makes(const RequestData& request) {
     EXPECT_TRUE(Unload()) << request.ID << ": the drop area empties the bag";
     CollectLyingProducts();
     return !::testing::Test::HasFailure();
+}
+
+bool Road::ForgeWantsWood() const {
+    const Storage* job = DATA::d->MaterialNeedToForgeFirst();
+    const auto material = job ? job->GetMaterial() : nullptr;
+    return material && InCamp("Wood") < 2 * material->woodNeeded;
 }
 
 int Road::PowerNeededFor(const RequestData& request) const {
@@ -399,6 +449,15 @@ int Road::EquippedPower() const {
 bool Road::BuyPickaxeFor(const RequestData& request) {
     const int needed = PowerNeededFor(request);
     while (EquippedPower() < needed) {
+        FollowTutorial();
+        if (EquippedPower() >= needed) break;
+        if (!BuyNextPickaxe(request.ID + " needs mining power " + std::to_string(needed))) return false;
+    }
+    return true;
+}
+
+bool Road::BuyNextPickaxe(const std::string& why) {
+    {
         const int power = EquippedPower();
         const auto open = driver.PressButton(kPickaxeMenu);
         EXPECT_TRUE(open.ran) << open.failure;
@@ -407,8 +466,9 @@ bool Road::BuyPickaxeFor(const RequestData& request) {
         if (!buy.ran) {
             const eng::GameObject* reason = driver.Find(kCannotUpgrade);
             const auto* text = reason ? reason->GetComponent<eng::Text>() : nullptr;
-            ADD_FAILURE() << request.ID << " needs mining power " << needed << "; the menu at " << power
+            ADD_FAILURE() << why << "; the menu at " << power
                           << " offers none: " << (text ? text->text : buy.failure);
+            driver.PressButton(kCloseMenu);
             return false;
         }
         driver.Advance(0.5f);
@@ -426,6 +486,86 @@ bool Road::BuyPickaxeFor(const RequestData& request) {
         driver.Advance(0.5f);
     }
     return true;
+}
+
+bool Road::Shown(const char* panel) const {
+    const eng::GameObject* object = driver.Find(std::string("Canvas/Tutorial/") + panel);
+    const auto* group = object ? object->GetComponent<eng::CanvasGroup>() : nullptr;
+    return group && group->alpha > 0;
+}
+
+bool Road::CloseTutorialPanel() {
+    if (TutorialDone()) return false;
+    for (const char* close : kTutorialCloses) {
+        const eng::GameObject* button = driver.Find(close);
+        if (button && button->activeInHierarchy() && driver.PressButton(close).ran) return true;
+    }
+    return false;
+}
+
+bool Road::BlockingPanel() const {
+    for (const char* panel :
+         {"FirstTimePlaying", "Tutorial1", "Tutorial2", "Tutorial3", "Tutorial4", "Tutorial11"}) {
+        const eng::GameObject* object = driver.Find(std::string("Canvas/Tutorial/") + panel);
+        const auto* group = object ? object->GetComponent<eng::CanvasGroup>() : nullptr;
+        if (group && group->blocksRaycasts) return true;
+    }
+    return false;
+}
+
+bool Road::WaitsForClaim() const {
+    return !TutorialDone() && SavedStage() == 5 && eng::Time::timeScale == 0 && ClaimableRequest();
+}
+
+bool Road::TutorialWaits() const {
+    if (TutorialDone()) return false;
+    const int stage = SavedStage();
+    const auto pressable = [&](const char* close) {
+        const eng::GameObject* object = driver.Find(close);
+        const auto* button = object ? object->GetComponent<eng::Button>() : nullptr;
+        return button && button->IsPressable();
+    };
+    return BlockingPanel() || std::ranges::any_of(kTutorialCloses, pressable) ||
+           (stage == 7 && Shown("Tutorial7")) || stage == 9 || stage == 11 || WaitsForClaim();
+}
+
+bool Road::FollowTutorial() {
+    if (TutorialDone() || !TutorialWaits()) return false;
+    driver.PointerUp(kStick);
+    // A panel's close answers once its guide has come in.
+    bool acted = false;
+    while (BlockingPanel() && driver.StepUntil([&] { return CloseTutorialPanel(); }, 1)) acted = true;
+    const int stage = SavedStage();
+    if (stage == 7 && Shown("Tutorial7")) {
+        // The hand points at the pickaxe button; short of coins the menu closes again.
+        const auto* next = Nimbrel::WeaponManager::Instance
+                               ? Nimbrel::WeaponManager::Instance->currentWeaponSO.get()
+                               : nullptr;
+        if (next && Record().currency.coin >= next->price) {
+            EXPECT_TRUE(BuyNextPickaxe("the tutorial points at the pickaxe menu"));
+        } else {
+            EXPECT_TRUE(driver.PressButton(kPickaxeMenu).ran);
+            driver.Advance(0.5f);
+            EXPECT_TRUE(driver.PressButton(kCloseMenu).ran);
+        }
+        return true;
+    }
+    if (stage == 9) {
+        EXPECT_TRUE(driver.StepUntil([] { return SavedStage() != 9; }, 10)) << "the talent shop reveal ends";
+        return true;
+    }
+    if (stage == 11 && !Shown("Tutorial11")) {
+        // The arrow sends the player onto the camp's upgrade pad; its panel opens there.
+        bool threatened = false;
+        WalkLeg(kUpgradePad, 0.3f, 15, false, threatened);
+        EXPECT_TRUE(driver.StepUntil([] { return SavedStage() != 11; }, 10)) << "the camp panel opens";
+        driver.Advance(0.5f);
+        CloseCampPanel();
+        driver.PointerUp(kStick);
+        driver.Advance(0.5f);
+        return true;
+    }
+    return acted;
 }
 
 // Wood or the raw material the request's product is forged from, in the proportion a forge job

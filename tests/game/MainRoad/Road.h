@@ -57,6 +57,17 @@ public:
     // Waits for one forged product to lie in the world, then walks into it.
     bool CollectProduct();
 
+    // Follows the first-world tutorial as a player would: closes its panels, buys the pickaxe it
+    // points at (or closes the menu when the coins are short), waits out the reveals, and walks
+    // onto the camp's upgrade pad when it sends the player there. False when it waits for nothing.
+    bool FollowTutorial();
+    // Presses the close button of a tutorial panel that holds play; safe inside a step predicate.
+    bool CloseTutorialPanel();
+    // The tutorial holds play until the claimable request card is pressed.
+    bool WaitsForClaim() const;
+    // Something of the tutorial's needs the player before play goes on.
+    bool TutorialWaits() const;
+
     // The first open request the stock covers, or none.
     const RequestData* ClaimableRequest() const;
     // Claims `id` on the board and, if a level was reached, the level-up panel.
@@ -86,10 +97,16 @@ private:
     void Engage(EnemyAgent& enemy);
     float HealthShare() const;
     bool Makes(const RequestData& request);
+    // The forge takes the first planned request's job; true when that job waits for wood.
+    bool ForgeWantsWood() const;
     void CloseCampPanel();
     // A walk that bumps into the gate with the pickaxe it asks for opens its panel: stay.
     void CloseGatePanel();
     int PowerNeededFor(const RequestData& request) const;
+    // Buys the pickaxe the menu offers and closes its animation; false when it offers none.
+    bool BuyNextPickaxe(const std::string& why);
+    bool Shown(const char* panel) const;
+    bool BlockingPanel() const;
     // Coins the menu asks for every pickaxe from the equipped one up to `power`.
     int CoinsToReach(int power) const;
     int EquippedPower() const;

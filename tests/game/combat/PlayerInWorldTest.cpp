@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TutorialDone.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -14,6 +15,7 @@
 #include "game/combat/RES.h"
 #include "game/combat/Spawner.h"
 #include "game/combat/TargetSystem.h"
+#include "game/core/DATA.h"
 
 using eng::testing::Driver;
 
@@ -54,6 +56,7 @@ eng::GameObject* EnterFirstWorld(Driver& driver) {
     driver.LoadScene("_First");
     if (!driver.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 10))
         return nullptr;
+    FinishTutorial(DATA::d->playerData);  // a new game, before its welcome comes up
     driver.Advance(1);
     return eng::GameObject::FindWithTag("Player");
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
@@ -32,7 +33,7 @@ const eng::Vector3 kHome{0, 0, -2};
 
 // The long-lived objects of the boot scene that a mining world relies on.
 void SpawnBootObjects(Driver& driver) {
-    driver.Spawn<DATA>("DATA");
+    FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
     driver.Build([&] { SpawnSoundPlayer(driver); });
 }
 
@@ -207,10 +208,13 @@ TEST_F(MiningWorldHubTest, TheDeveloperKeyClosesTheGameOverAndRespawnsOnce) {
 TEST_F(MiningWorldHubTest, AShowStillWaitingWhenTheWorldChangesIsDropped) {
     KillPlayer();
     driver.Advance(1);
+    const eng::Ref<GameplayManager> first = hub;
     driver.LoadScene("Gameplay 2");
     driver.Step();
     GameplayManager* next = GameplayManager::Instance.get();
-    ASSERT_NE(next, hub);
+    // By handle: the new hub may sit where the old one was.
+    ASSERT_FALSE(first) << "world 1's hub is gone";
+    ASSERT_NE(next, nullptr);
     auto& nextGroup = *driver.Find("Canvas/CanvasGameOver")->GetComponent<eng::CanvasGroup>();
     auto& nextHealth = *driver.Find("Player")->GetComponent<HealthSystem>();
     driver.Advance(2.1f);

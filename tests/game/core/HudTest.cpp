@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "LevelTable.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/Time.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override {
         UseLevelTable(kRuleTestLevels);
         data = &driver.Spawn<DATA>("DATA");
+        FinishTutorial(data->playerData);
     }
 
     void StartWorld() {

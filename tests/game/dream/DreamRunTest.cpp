@@ -30,6 +30,9 @@ const Vector3 kWakeArea{5, 0, 6};
 const Vector3 kStartSign{0, 0, 6};
 constexpr int kBossCoins = 12;
 constexpr int kDarknessPickup = 5;
+// Past the tutorials: no home tutorial screen locks the input or forces the dream home.
+constexpr const char* kSave =
+    R"({"level":3,"currentScene":"MainWithUI","playerWorld":1,"playerMap":0,"tutorialStage":13,"tutorialFinish":true})";
 
 std::string ActiveScene() {
     return eng::SceneManager::GetActiveScene().name();
@@ -71,7 +74,7 @@ void PlayOpening(DreamPlayer& player) {
 
 TEST(DreamRun, HomeToVictoryAndBack) {
     Driver driver;
-    StartHome(driver, R"({"level":3,"currentScene":"MainWithUI","playerWorld":1,"playerMap":0})");
+    StartHome(driver, kSave);
     const int coins = DATA::d->playerData.currency.coin;
     const int kills = DATA::d->playerData.lifetimeStats.killEnemiesCount;
     DreamPlayer player(driver);
@@ -125,7 +128,7 @@ TEST(DreamRun, FallsEndHomeWithAndWithoutARevive) {
     for (bool revive : {true, false}) {
         SCOPED_TRACE(revive ? "with a revive" : "without");
         Driver driver;
-        StartHome(driver, R"({"level":3,"currentScene":"MainWithUI","playerWorld":1,"playerMap":0})");
+        StartHome(driver, kSave);
         if (!revive) RES::PlayerData()->lastStand = 0;
         DreamPlayer player(driver);
         EnterLevel(driver, player);
@@ -162,7 +165,7 @@ TEST(DreamRun, FallsEndHomeWithAndWithoutARevive) {
 
 TEST(DreamRun, APlayerRunningAtTheEdgeStaysOnTheMap) {
     Driver driver;
-    StartHome(driver, R"({"level":3,"currentScene":"MainWithUI","playerWorld":1,"playerMap":0})");
+    StartHome(driver, kSave);
     DreamPlayer player(driver);
     EnterLevel(driver, player);
     PlayOpening(player);

@@ -30,7 +30,7 @@ bool Shown(Driver& driver, const char* path) {
 TEST(HomeSwitch, OpeningTheHomeAfterAFallClearsTheRunAndLaysThePlayerDown) {
     Driver driver;
     StartScene(driver, R"({"level":3,"currentScene":"MainWithUI","isDead":true,"rewardChosen":3,"playerMap":1,
-        "mySkills":[{"IDGroup":"Joy","ID":"Swift Dash","level":2}]})",
+        "tutorialStage":13,"tutorialFinish":true,"mySkills":[{"IDGroup":"Joy","ID":"Swift Dash","level":2}]})",
                "MainWithUI");
     const eng::Json saved = SavedRecord();
     EXPECT_EQ(saved["isDead"], false);
@@ -52,7 +52,8 @@ TEST(HomeSwitch, OpeningTheHomeAfterAFallClearsTheRunAndLaysThePlayerDown) {
 
 TEST(HomeSwitch, ASecondTapDuringASwitchDoesNothing) {
     Driver driver;
-    StartScene(driver, R"({"level":3,"currentScene":"MainWithUI"})", "MainWithUI");
+    StartScene(driver, R"({"level":3,"currentScene":"MainWithUI","tutorialStage":13,"tutorialFinish":true})",
+               "MainWithUI");
     ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
     EXPECT_EQ(Ui().botcam->priority, UIManager::kHigh);
     EXPECT_FALSE(RES::InputChannel()->IsActive);
@@ -80,7 +81,8 @@ TEST(HomeSwitch, TheSwitchAndTheStartSignAdvanceTheHomeTutorial) {
         int after;
     };
     constexpr Case kCases[] = {
-        {4, "", 5},           {6, "", 7},           {5, "", 5},           {3, "", 3},
+        // Entering the home restarts stages 1 to 3 at 0, so the switch is tried past the home tutorial.
+        {4, "", 5},           {6, "", 7},           {5, "", 5},           {8, "", 8},
         {5, "LevelScene", 6}, {4, "LevelScene", 4}, {5, "Gameplay 1", 5},
     };
     for (const Case& c : kCases) {
@@ -90,16 +92,36 @@ TEST(HomeSwitch, TheSwitchAndTheStartSignAdvanceTheHomeTutorial) {
             driver,
             R"({"level":3,"currentScene":"MainWithUI","tutorialStage":)" + std::to_string(c.stage) + "}",
             "MainWithUI");
-        if (*c.scene)
+        if (*c.scene) {
             Ui().GoToScene(c.scene);
-        else
+        } else {
+            // At 4 and 6 the home tutorial first moves the player to the real home itself.
+            ASSERT_TRUE(driver.StepUntil([] { return !Ui().transition; }, 2));
             ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
+        }
         EXPECT_EQ(SavedRecord()["tutorialStage"], c.after);
         driver.Step(2);
         if (*c.scene) {
             EXPECT_EQ(eng::SceneManager::GetActiveScene().name(), c.scene);
         }
     }
+}
+
+// At stage 4 the home tutorial moves the player to the real home itself: a tap on the switch
+// during that move leaves the stage, and the tap after it takes the tutorial's path.
+TEST(HomeSwitch, ATapDuringTheTutorialsOwnSwitchLeavesTheStage) {
+    Driver driver;
+    StartScene(driver, R"({"level":3,"currentScene":"MainWithUI","tutorialStage":4})", "MainWithUI");
+    ASSERT_TRUE(Ui().transition) << "the home tutorial's switch to the real home";
+    ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
+    EXPECT_EQ(DATA::d->playerData.tutorialStage, 4);
+    driver.Advance(1.05f);
+    EXPECT_FALSE(Ui().transition);
+    EXPECT_TRUE(Shown(driver, "Areas"));
+    ASSERT_TRUE(driver.PressButton("Canvas/HomeButtons/BtnDreamHome"));
+    EXPECT_EQ(SavedRecord()["tutorialStage"], 5);
+    driver.Advance(2.05f);
+    EXPECT_TRUE(Shown(driver, "DreamHome"));
 }
 
 TEST(HomeSwitch, TheMiningHudHasTheOneWayHome) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
@@ -582,7 +583,7 @@ TEST(DropSplashMaterial, ShrinksThrownPiecesAndLetsOthersPass) {
 TEST(BaseCampWorld, EveryMiningWorldHasItsCampAtTheOrigin) {
     for (int world = 1; world <= 3; ++world) {
         Driver driver;
-        driver.Spawn<DATA>("DATA");
+        FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
         driver.LoadScene("Gameplay " + std::to_string(world));
         driver.Step(2);
         BaseCampManager* camp = BaseCampManager::Instance.get();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -418,7 +419,7 @@ TEST(LightComponent, WithoutACycleTheLampSaysSoAndStaysAsItIs) {
 TEST(MiningWorlds, EachHasDayAndNightWithLampsAtTheCamp) {
     for (const char* scene : {"Gameplay 1", "Gameplay 2", "Gameplay 3"}) {
         Driver driver;
-        driver.Spawn<DATA>("DATA");
+        FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
         driver.Build([&] { SpawnSoundPlayer(driver); });
         driver.LoadScene(scene);
         driver.Step();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialDone.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -405,6 +406,7 @@ TEST(ForgeInWorld, ForgesForTheBoardBesideTheCampAndThePlayerCollects) {
     driver.LoadScene("_First");
     ASSERT_TRUE(
         driver.StepUntil([] { return eng::SceneManager::GetActiveScene().name() == "Gameplay 1"; }, 10));
+    FinishTutorial(DATA::d->playerData);  // a new game, before its welcome comes up
     driver.Advance(0.5f);
     ASSERT_TRUE(OlahBahanManager::Instance);
     ASSERT_TRUE(BaseCampManager::Instance);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +81,7 @@ struct GateRig {
 
     GateRig(int world, int level, int power) {
         eng::Files::WriteAtomic(DATA::SavePath(), RecordAt(world, level, power));
-        driver.Spawn<DATA>("DATA");
+        FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
         driver.Build([&] { SpawnSoundPlayer(driver); });
         driver.LoadScene("Gameplay " + std::to_string(world));
         driver.Step();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
@@ -75,7 +76,7 @@ bool WalkTo(Driver& driver, Vector3 point, float near) {
 }
 
 void StartHome(Driver& driver) {
-    driver.Spawn<DATA>("DATA");
+    FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
     driver.Build([&] { SpawnSoundPlayer(driver); });
     driver.LoadScene("MainWithUI");
     driver.Step();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TutorialDone.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -436,7 +437,9 @@ TEST(MaterialNode, PlayerHitboxPicksANodeOnceAndOnlyOutsideAFight) {
 
 TEST(MiningWorld, ThePlayerStandingByARockMinesItIntoTheBag) {
     Driver driver;
-    driver.Spawn<DATA>("DATA").playerData.myWeapons = {{"1_Pickaxe", true, true, true}};
+    PlayerData& record = driver.Spawn<DATA>("DATA").playerData;
+    record.myWeapons = {{"1_Pickaxe", true, true, true}};
+    FinishTutorial(record);
     driver.LoadScene("Gameplay 1");
     driver.Step(2);
     GameObject* player = GameObject::FindWithTag("Player");

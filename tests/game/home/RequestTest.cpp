@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelTable.h"
+#include "TutorialDone.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -347,6 +348,7 @@ TEST(RequestBoardInWorld, ASavedRequestItsWorldCannotMakeIsReplacedByAFreshDraw)
         {"ID":"Armory","isOriginal":false,"modifiedRequestItems":[{"materialSO":"Titanium Ingot","amount":2,"isHasilOlah":true}]},
         {"ID":"Brick Pile","isOriginal":false,"modifiedRequestItems":[{"materialSO":"Brick","amount":3,"isHasilOlah":true}]}]})");
     DATA& data = driver.Spawn<DATA>("DATA");
+    FinishTutorial(data.playerData);
     driver.LoadScene("Gameplay 1");
     driver.Step();
 

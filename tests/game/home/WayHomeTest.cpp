@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,7 +30,7 @@ struct HomeRig {
     std::vector<bool> heard;
 
     HomeRig() {
-        driver.Spawn<DATA>("DATA");
+        FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
         driver.Build([&] { SpawnSoundPlayer(driver); });
         driver.LoadScene("Gameplay 1");
         driver.Step();

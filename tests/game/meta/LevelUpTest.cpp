@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
@@ -28,7 +29,7 @@ constexpr const char* kClaim = "Canvas/LevelUpPanel/Popup/Button_Claim";
 constexpr const char* kPanel = "Canvas/LevelUpPanel/Popup/";
 
 void SpawnBootObjects(Driver& driver) {
-    driver.Spawn<DATA>("DATA");
+    FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
     driver.Build([&] { SpawnSoundPlayer(driver); });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +56,7 @@ ProgressionList Quest(int number, std::string id, int target, bool restart = fal
 class QuestChainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        driver.Spawn<DATA>("DATA");
+        FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
         driver.Build([&] { SpawnSoundPlayer(driver); });
         driver.LoadScene("Gameplay 1");
         driver.Step();

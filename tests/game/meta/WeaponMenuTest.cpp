@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SoundPlayer.h"
+#include "TutorialDone.h"
 #include "engine/assets/Json.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
@@ -47,7 +48,7 @@ constexpr const char* kClaim = "Canvas/LevelUpPanel/Popup/Button_Claim";
 constexpr float kPastFade = 0.25f;  // seconds, longer than the menu's fades
 
 void SpawnBootObjects(Driver& driver) {
-    driver.Spawn<DATA>("DATA");
+    FinishTutorial(driver.Spawn<DATA>("DATA").playerData);
     driver.Build([&] { SpawnSoundPlayer(driver); });
 }
 

@@ -24,6 +24,7 @@
 #include "game/home/MaterialScript/MaterialFactory.h"
 #include "game/home/MaterialScript/RespawnManager.h"
 #include "game/home/MaterialScript/SplashMaterial.h"
+#include "game/tutorial/TutorialFerrowind.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void Wood::WaitForReplacement() {
 }
 
 void Wood::Pick() {
-    if (strength <= 0 || !config) return;
+    if (strength <= 0 || !config || TutorialFerrowind::OnTutorial()) return;
+    TutorialFerrowind::Raise(2);
     const auto pickaxe = DATA::d ? DATA::d->FindActiveWeaponSO() : nullptr;
     const int amount = config->valuePickup + RES::PlayerData()->amountPick;
     MaterialBase::Pick();
@@ -96,6 +98,7 @@ void Wood::Pick() {
     BagSystem* bag = BagSystem::Instance.get();
     if (bag && bag->CheckBagFull(amount)) {
         if (hub && hub->numberMaxBag) hub->numberMaxBag->Spawn(NumberPosition(), "Bag is full!");
+        TutorialFerrowind::Raise(3);
         return;
     }
     if (!pickaxe) return;
