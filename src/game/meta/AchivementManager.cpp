@@ -14,27 +14,15 @@
 #include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
 #include "game/meta/DreamCurrency.h"
+#include "game/meta/PanelChildren.h"
 
 namespace {
+
+using PanelChildren::SetShown;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kNotifScale = 1.2f;
 constexpr float kNotifSeconds = 0.3f;
-
-eng::GameObject* ChildObject(eng::GameObject& parent, std::string_view path) {
-    eng::Transform* child = parent.transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(eng::GameObject& parent, std::string_view path) {
-    eng::GameObject* child = ChildObject(parent, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-void SetShown(eng::GameObject& parent, std::string_view path, bool shown) {
-    if (eng::GameObject* child = ChildObject(parent, path)) child->SetActive(shown);
-}
 
 void FadePanel(eng::GameObject* panel, bool show) {
     auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
@@ -140,18 +128,18 @@ void AchivementManager::SetDescByType(const Achivement& item, eng::GameObject& r
     const int count = CurrentCount(item.typeAchivement, DATA::d->playerData.lifetimeStats);
     const bool complete = count >= item.target;
     if (saved) saved->isActive = complete;
-    if (auto* desc = ChildComponent<eng::Text>(row, "txtDesc"))
+    if (auto* desc = PanelChildren::Component<eng::Text>(row, "txtDesc"))
         desc->text =
             item.description + " (" + std::to_string(count) + "/" + std::to_string(item.target) + ")";
-    if (auto* icon = ChildComponent<eng::Image>(row, "Icon")) icon->sprite = item.icon;
-    if (auto* title = ChildComponent<eng::Text>(row, "txtTitle")) title->text = item.namaAchivement;
-    if (auto* reward = ChildComponent<eng::Image>(row, "reward"))
+    if (auto* icon = PanelChildren::Component<eng::Image>(row, "Icon")) icon->sprite = item.icon;
+    if (auto* title = PanelChildren::Component<eng::Text>(row, "txtTitle")) title->text = item.namaAchivement;
+    if (auto* reward = PanelChildren::Component<eng::Image>(row, "reward"))
         reward->sprite = DreamCurrency::Of(item.type).Icon();
-    if (auto* value = ChildComponent<eng::Text>(row, "reward/value"))
+    if (auto* value = PanelChildren::Component<eng::Text>(row, "reward/value"))
         value->text = std::to_string(item.value);
 
     const bool claimed = saved && saved->isClaim;
-    auto* button = ChildComponent<eng::Button>(row, "BtnClaim");
+    auto* button = PanelChildren::Component<eng::Button>(row, "BtnClaim");
     if (button) button->onClick.RemoveAllListeners();
     if (complete && !claimed) {
         SetShown(row, "BtnClaim", true);

@@ -28,8 +28,11 @@
 #include "game/home/IEscortSoldiers.h"
 #include "game/home/MaterialScript/MaterialController.h"
 #include "game/meta/DreamCurrency.h"
+#include "game/meta/PanelChildren.h"
 
 namespace {
+
+using PanelChildren::SetShown;
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr const char* kMoveSpeed = "Move Speed";
@@ -39,23 +42,8 @@ void PlaySound(const std::string& key) {
     if (SFXManager::s) SFXManager::s->Play(key);
 }
 
-eng::GameObject* ChildObject(eng::GameObject& parent, std::string_view path) {
-    eng::Transform* child = parent.transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(eng::GameObject& parent, std::string_view path) {
-    eng::GameObject* child = ChildObject(parent, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
 void SetText(eng::GameObject& parent, std::string_view path, const std::string& text) {
-    if (auto* label = ChildComponent<eng::Text>(parent, path)) label->text = text;
-}
-
-void SetShown(eng::GameObject& parent, std::string_view path, bool shown) {
-    if (eng::GameObject* child = ChildObject(parent, path)) child->SetActive(shown);
+    if (auto* label = PanelChildren::Component<eng::Text>(parent, path)) label->text = text;
 }
 
 float AnimationFactor(const ShopData& talent, int level) {
@@ -89,7 +77,7 @@ void ShopManager::Start() {
 // The HUD's button is placed with the first-world tutorial, which locks and reveals it.
 void ShopManager::WireMenuButton() {
     if (!hud) return;
-    auto* button = ChildComponent<eng::Button>(*hud, "ShopMenuButton");
+    auto* button = PanelChildren::Component<eng::Button>(*hud, "ShopMenuButton");
     if (!button) {
         eng::Log::Info("ShopManager: the HUD has no ShopMenuButton; the shop opens from no button");
         return;
@@ -155,7 +143,7 @@ void ShopManager::BuildCard(const ShopData& talent, int level) {
         return;
     }
     card->transform().SetLocalScale(eng::Vector3(1));
-    if (auto* icon = ChildComponent<eng::Image>(*card, "Icon")) icon->sprite = talent.icon;
+    if (auto* icon = PanelChildren::Component<eng::Image>(*card, "Icon")) icon->sprite = talent.icon;
     SetText(*card, "txtName",
             talent.nama + "(Lv. " + std::to_string(level) + "/ " + std::to_string(talent.maxLevel) + ")");
     SetText(*card, "txtDesc",
@@ -163,10 +151,10 @@ void ShopManager::BuildCard(const ShopData& talent, int level) {
                 "</color>");
     const int price = Price(talent.costUpgrade, level);
     SetText(*card, "Button/txtPrice", std::to_string(price));
-    if (auto* coin = ChildComponent<eng::Image>(*card, "Button/Image"))
+    if (auto* coin = PanelChildren::Component<eng::Image>(*card, "Button/Image"))
         coin->sprite = UICurrencyManager::Instance ? UICurrencyManager::Instance->IconCoin() : "coin";
 
-    auto* button = ChildComponent<eng::Button>(*card, "Button");
+    auto* button = PanelChildren::Component<eng::Button>(*card, "Button");
     // A press counts only for the level its card was built at: a second press before the rebuild
     // lands (the same frame) buys nothing more at the old price.
     auto buy = [self = eng::Ref<ShopManager>(this), talent, price, level] {
@@ -274,7 +262,7 @@ eng::GameObject* ShopManager::Player() const {
 eng::Animator* ShopManager::PlayerModelAnimator() const {
     eng::GameObject* player = Player();
     if (!player) return nullptr;
-    if (auto* character = ChildComponent<eng::Animator>(*player, "Character")) return character;
+    if (auto* character = PanelChildren::Component<eng::Animator>(*player, "Character")) return character;
     if (player->transform().childCount() == 0) return nullptr;
     return player->transform().GetChild(0).gameObject().GetComponent<eng::Animator>();
 }

@@ -20,27 +20,15 @@
 #include "game/core/Notice.h"
 #include "game/core/SFXManager.h"
 #include "game/meta/DreamCurrency.h"
+#include "game/meta/PanelChildren.h"
 
 namespace Hollowick {
 
 namespace {
 
+using PanelChildren::SetShown;
+
 constexpr float kFadeSeconds = 0.2f;
-
-eng::GameObject* ChildObject(eng::GameObject& parent, std::string_view path) {
-    eng::Transform* child = parent.transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(eng::GameObject& parent, std::string_view path) {
-    eng::GameObject* child = ChildObject(parent, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-void SetShown(eng::GameObject& parent, std::string_view path, bool shown) {
-    if (eng::GameObject* child = ChildObject(parent, path)) child->SetActive(shown);
-}
 
 void ClearRows(eng::GameObject* group) {
     if (!group) return;
@@ -150,15 +138,16 @@ void TraderManager::Init() {
 void TraderManager::SetUp(const DailyBigDeal& d1, eng::GameObject& row, DealRef ref) {
     rows.emplace_back(ref, &row);
     if (const DreamCurrency* payout = DreamCurrency::Of(d1.typeValue)) {
-        if (auto* title = ChildComponent<eng::Text>(row, "txtTitle"))
+        if (auto* title = PanelChildren::Component<eng::Text>(row, "txtTitle"))
             title->text = payout->title + std::to_string(d1.value) + "x";
-        if (auto* icon = ChildComponent<eng::Image>(row, "Icon")) icon->sprite = payout->Icon();
+        if (auto* icon = PanelChildren::Component<eng::Image>(row, "Icon")) icon->sprite = payout->Icon();
     }
     if (const DreamCurrency* price = DreamCurrency::Of(d1.typePrice))
-        if (auto* reward = ChildComponent<eng::Image>(row, "Buy/reward")) reward->sprite = price->Icon();
-    if (auto* value = ChildComponent<eng::Text>(row, "Buy/reward/value"))
+        if (auto* reward = PanelChildren::Component<eng::Image>(row, "Buy/reward"))
+            reward->sprite = price->Icon();
+    if (auto* value = PanelChildren::Component<eng::Text>(row, "Buy/reward/value"))
         value->text = std::to_string(d1.price);
-    if (auto* button = ChildComponent<eng::Button>(row, "Buy")) {
+    if (auto* button = PanelChildren::Component<eng::Button>(row, "Buy")) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(
             [self = eng::Ref<TraderManager>(this), ref, handle = eng::Ref<eng::GameObject>(&row)] {
