@@ -54,7 +54,7 @@ void HireCrew() {
 
 // Free workers of both huts, so every one of them gathers without a pool.
 bool HireHutWorkers() {
-    const char* huts[] = {"Hut Lumber", "Hut Quarry"};
+    const char* huts[] = {"Hut Wood Worker Area 1", "Hut Mine Worker Area 1"};
     const char* templates[] = {"Hired Worker Wood", "Hired Worker Stone"};
     for (int i = 0; i < kHutWorkers; ++i) {
         eng::GameObject* hut = eng::GameObject::Find(huts[i % 2]);

@@ -32,9 +32,9 @@ namespace {
 
 constexpr const char* kCampPanel = "Canvas/BaseCampPanel";
 constexpr const char* kCampUpgrade = "Canvas/BaseCampPanel/Window/btnUpgrade";
-constexpr const char* kHireDialog = "Canvas/HireWorker Lumber";
-constexpr const char* kHire = "Canvas/HireWorker Lumber/Popup/ButtonBuy";
-constexpr const char* kPay = "Canvas/PayWorker Lumber";
+constexpr const char* kHireDialog = "Canvas/HireWorker Wood Worker Area 1";
+constexpr const char* kHire = "Canvas/HireWorker Wood Worker Area 1/Popup/ButtonBuy";
+constexpr const char* kPay = "Canvas/PayWorker Wood Worker Area 1";
 constexpr Vector3 kAtCampBuilding{0, 0, 1.3f};
 constexpr int kCoins = 500;
 constexpr int kCampUpgradePrice = 50;  // world 1's first: one more worker
@@ -115,8 +115,8 @@ TEST(MainRoad, CrewHutsAndSoldiers) {
     ASSERT_TRUE(driver.StepUntil([&] { return ProductsOwned() >= ownedBefore + 3; }, 40))
         << "the crew brings a product in";
 
-    // "Lumber": hold 3 s at its lock, hire, and its worker comes a second later.
-    WorkerBuilding& lumber = *driver.Find("Hut Lumber")->GetComponent<WorkerBuilding>();
+    // "Wood Worker Area 1": hold 3 s at its lock, hire, and its worker comes a second later.
+    WorkerBuilding& lumber = *driver.Find("Hut Wood Worker Area 1")->GetComponent<WorkerBuilding>();
     const Vector3 lock = lumber.lockedWorker->transform().position();
     // Fights stay outside the lock's zone: standing in it through a fight would open the dialog.
     ASSERT_TRUE(road.WalkTo(lock + Vector3(5, 0, 0), 1, 30));
@@ -126,7 +126,7 @@ TEST(MainRoad, CrewHutsAndSoldiers) {
     ASSERT_TRUE(driver.StepUntil([&] { return dialog.activeSelf(); }, 4))
         << "3 s of standing open the dialog";
     ASSERT_TRUE(driver.PressButton(kHire));
-    ASSERT_TRUE(road.Record().FindWorkerData("Lumber").unlockWorker);
+    ASSERT_TRUE(road.Record().FindWorkerData("Wood Worker Area 1").unlockWorker);
     ASSERT_TRUE(driver.StepUntil([] { return !eng::FindObjectsOfType<HiredWorker>().empty(); }, 1.2f));
     HiredWorker& worker = *eng::FindObjectsOfType<HiredWorker>().front();
 
@@ -148,10 +148,10 @@ TEST(MainRoad, CrewHutsAndSoldiers) {
     const eng::Json saved = SavedRecord();
     const eng::Json* hut = nullptr;
     for (const eng::Json& entry : saved["workerDatas"])
-        if (entry["workerName"] == "Lumber") hut = &entry;
+        if (entry["workerName"] == "Wood Worker Area 1") hut = &entry;
     ASSERT_NE(hut, nullptr);
     EXPECT_EQ((*hut)["unlockWorker"], true);
-    EXPECT_EQ((*hut)["coinPayedWorker"], road.Record().FindWorkerData("Lumber").coinPayedWorker);
+    EXPECT_EQ((*hut)["coinPayedWorker"], road.Record().FindWorkerData("Wood Worker Area 1").coinPayedWorker);
     EXPECT_LE((*hut)["coinPayedWorker"].get<int>(), 2) << "each trip took its coin";
 
     // Both soldiers kept up with the player and strike an enemy that comes.

@@ -41,10 +41,10 @@ using Nimbrel::WorkerBuilding;
 
 namespace {
 
-constexpr const char* kDialog = "Canvas/HireWorker Lumber";
-constexpr const char* kBuy = "Canvas/HireWorker Lumber/Popup/ButtonBuy";
-constexpr const char* kClose = "Canvas/HireWorker Lumber/CloseButton";
-constexpr const char* kPay = "Canvas/PayWorker Lumber";
+constexpr const char* kDialog = "Canvas/HireWorker Wood Worker Area 1";
+constexpr const char* kBuy = "Canvas/HireWorker Wood Worker Area 1/Popup/ButtonBuy";
+constexpr const char* kClose = "Canvas/HireWorker Wood Worker Area 1/CloseButton";
+constexpr const char* kPay = "Canvas/PayWorker Wood Worker Area 1";
 const Vector3 kAway{0, 0, -2};
 
 struct OtherPanel : eng::Component {};
@@ -78,14 +78,16 @@ struct Huts : ::testing::Test {
         driver.Step();
     }
 
-    WorkerBuilding& Hut(const std::string& name = "Lumber") const {
+    WorkerBuilding& Hut(const std::string& name = "Wood Worker Area 1") const {
         return *driver.Find("Hut " + name)->GetComponent<WorkerBuilding>();
     }
-    LockedWorker& Lock(const std::string& name = "Lumber") const { return *Hut(name).lockedWorker; }
-    std::string Label(const std::string& name = "Lumber") const {
+    LockedWorker& Lock(const std::string& name = "Wood Worker Area 1") const {
+        return *Hut(name).lockedWorker;
+    }
+    std::string Label(const std::string& name = "Wood Worker Area 1") const {
         return Lock(name).transform().GetChild(0).gameObject().GetComponent<eng::WorldLabel>()->text;
     }
-    float UnlockPanelAlpha(const std::string& name = "Lumber") const {
+    float UnlockPanelAlpha(const std::string& name = "Wood Worker Area 1") const {
         return Hut(name).UnlockPanel->GetComponent<eng::CanvasGroup>()->alpha;
     }
     bool DialogOpen() const { return driver.Find(kDialog)->activeSelf(); }
@@ -94,7 +96,7 @@ struct Huts : ::testing::Test {
     }
 
     GameObject& Player() const { return *GameObject::FindWithTag("Player"); }
-    void StandAt(const std::string& name = "Lumber") {
+    void StandAt(const std::string& name = "Wood Worker Area 1") {
         Player().transform().SetPosition(Lock(name).transform().position());
         driver.Step();
     }
@@ -116,8 +118,8 @@ struct Huts : ::testing::Test {
     void Store(int units) {
         for (int i = 0; i < units; ++i) Hut().AddToStorage({"Wood", 1, false});
     }
-    // An unlocked "Lumber" whose prepaid pool holds `pool`.
-    void Unlocked(int pool) { record.workerDatas.push_back({"Lumber", true, pool}); }
+    // An unlocked "Wood Worker Area 1" whose prepaid pool holds `pool`.
+    void Unlocked(int pool) { record.workerDatas.push_back({"Wood Worker Area 1", true, pool}); }
     static int BagFullTexts() {
         return static_cast<int>(
             std::ranges::count_if(eng::FindObjectsOfType<eng::FloatingText>(),
@@ -147,22 +149,23 @@ TEST_F(Huts, StockPiecesShowInProportionToTheStorage) {
 
 TEST_F(Huts, ALevelReachedAtLoadOffersTheHutWithoutThePanel) {
     Load(2, 0);
-    EXPECT_EQ(Label("Lumber"), "Buy For 100");
-    EXPECT_TRUE(Lock("Lumber").transform().GetChild(1).gameObject().activeSelf()) << "the buy marker";
-    EXPECT_EQ(Label("Quarry"), "Level 4");
-    EXPECT_FALSE(Lock("Quarry").transform().GetChild(1).gameObject().activeSelf());
+    EXPECT_EQ(Label("Wood Worker Area 1"), "Buy For 100");
+    EXPECT_TRUE(Lock("Wood Worker Area 1").transform().GetChild(1).gameObject().activeSelf())
+        << "the buy marker";
+    EXPECT_EQ(Label("Mine Worker Area 1"), "Level 4");
+    EXPECT_FALSE(Lock("Mine Worker Area 1").transform().GetChild(1).gameObject().activeSelf());
     driver.Advance(2);
-    EXPECT_EQ(UnlockPanelAlpha("Lumber"), 0) << "reached before the world loaded: no panel";
+    EXPECT_EQ(UnlockPanelAlpha("Wood Worker Area 1"), 0) << "reached before the world loaded: no panel";
 
     // A level claimed during play reaching the hut's shows the panel 1.5 s later, once.
     record.level = 4;
     LevelUpManager::Instance->onClaimLevelUp.Invoke();
-    EXPECT_EQ(Label("Quarry"), "Buy For 250");
+    EXPECT_EQ(Label("Mine Worker Area 1"), "Buy For 250");
     driver.Advance(1.4f);
-    EXPECT_EQ(UnlockPanelAlpha("Quarry"), 0);
+    EXPECT_EQ(UnlockPanelAlpha("Mine Worker Area 1"), 0);
     driver.Advance(0.4f);
-    EXPECT_EQ(UnlockPanelAlpha("Quarry"), 1);
-    EXPECT_EQ(UnlockPanelAlpha("Lumber"), 0) << "the hut reached earlier stays quiet";
+    EXPECT_EQ(UnlockPanelAlpha("Mine Worker Area 1"), 1);
+    EXPECT_EQ(UnlockPanelAlpha("Wood Worker Area 1"), 0) << "the hut reached earlier stays quiet";
 }
 
 TEST_F(Huts, HoldingThreeSecondsOpensTheDialogOncePerStay) {
@@ -171,7 +174,7 @@ TEST_F(Huts, HoldingThreeSecondsOpensTheDialogOncePerStay) {
     const float start = eng::Time::time;
     ASSERT_TRUE(driver.StepUntil([&] { return DialogOpen(); }, 4));
     EXPECT_NEAR(eng::Time::time - start, 3, 2 * Driver::kFrame);
-    EXPECT_EQ(DialogText("Popup/Title"), "Hire Lumber Worker?");
+    EXPECT_EQ(DialogText("Popup/Title"), "Hire Wood Worker Area 1 Worker?");
     EXPECT_EQ(DialogText("Popup/ButtonBuy/Price"), "100 gold");
     EXPECT_EQ(DialogText("Popup/ButtonBuy/Caption"), "Buy");
     EXPECT_EQ(eng::Time::timeScale, 0) << "play pauses under the dialog";
@@ -201,7 +204,7 @@ TEST_F(Huts, BuyingUnlocksForGoodAndTheWorkerComesASecondLater) {
     EXPECT_EQ(eng::Time::timeScale, 1);
     EXPECT_EQ(record.currency.coin, 50);
     const eng::Json savedRecord = SavedRecord();
-    const eng::Json* saved = SavedHut(savedRecord, "Lumber");
+    const eng::Json* saved = SavedHut(savedRecord, "Wood Worker Area 1");
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ((*saved)["unlockWorker"], true);
     EXPECT_EQ((*saved)["coinPayedWorker"], 0);
@@ -228,7 +231,7 @@ TEST_F(Huts, BuyRechecksTheCoinsAndTheDialogPausesThroughThePauseOwner) {
     ASSERT_TRUE(driver.StepUntil([&] { return DialogOpen(); }, 4));
     record.currency.coin = 60;
     ASSERT_TRUE(driver.PressButton(kBuy));
-    EXPECT_FALSE(record.FindWorkerData("Lumber").unlockWorker);
+    EXPECT_FALSE(record.FindWorkerData("Wood Worker Area 1").unlockWorker);
     EXPECT_EQ(record.currency.coin, 60);
     EXPECT_EQ(DialogText("Popup/ButtonBuy/Caption"), "Not Enough Gold");
     EXPECT_FALSE(driver.Find(kBuy)->GetComponent<eng::Button>()->interactable);
@@ -259,8 +262,9 @@ TEST_F(Huts, AnEmptyPoolKeepsTheWorkerAtTheHutAndOneCoinPaysExactlyOneTrip) {
     EXPECT_EQ(record.currency.coin, 4);
     Leave();  // the player takes no units meanwhile
     ASSERT_TRUE(driver.StepUntil([&] { return worker->isPayed; }, 1.5f));
-    EXPECT_EQ(record.FindWorkerData("Lumber").coinPayedWorker, 0) << "the trip took the pool's coin";
-    EXPECT_EQ((*SavedHut(SavedRecord(), "Lumber"))["coinPayedWorker"], 0);
+    EXPECT_EQ(record.FindWorkerData("Wood Worker Area 1").coinPayedWorker, 0)
+        << "the trip took the pool's coin";
+    EXPECT_EQ((*SavedHut(SavedRecord(), "Wood Worker Area 1"))["coinPayedWorker"], 0);
     EXPECT_EQ(Hut().transform().Find("Plane")->GetChild(0).gameObject().GetComponent<eng::WorldLabel>()->text,
               "0 / 10");
 
@@ -287,14 +291,14 @@ TEST_F(Huts, TheTripIsChargedToThePoolNotThePurse) {
     HiredWorker* worker = TheWorker();
     ASSERT_NE(worker, nullptr);
     EXPECT_TRUE(worker->isPayed);
-    EXPECT_EQ(record.FindWorkerData("Lumber").coinPayedWorker, 2);
+    EXPECT_EQ(record.FindWorkerData("Wood Worker Area 1").coinPayedWorker, 2);
     EXPECT_EQ(record.currency.coin, 0);
 
     worker->isPayed = false;
     worker->freeWorker = true;
     driver.Step();
     EXPECT_TRUE(worker->isPayed);
-    EXPECT_EQ(record.FindWorkerData("Lumber").coinPayedWorker, 2) << "a free worker pays nothing";
+    EXPECT_EQ(record.FindWorkerData("Wood Worker Area 1").coinPayedWorker, 2) << "a free worker pays nothing";
 }
 
 TEST_F(Huts, AFullBagSaysSoOnceAndAFullHutKeepsTheWorkersLoad) {
@@ -332,13 +336,16 @@ TEST_F(Huts, AFullBagSaysSoOnceAndAFullHutKeepsTheWorkersLoad) {
 }
 
 TEST_F(Huts, BadSavedHutRecordsAreMendedOrKept) {
-    record.workerDatas = {{"Lumber", true, 25}, {"Quarry", false, -3}, {"Old Hut", true, 7}};
+    record.workerDatas = {
+        {"Wood Worker Area 1", true, 25}, {"Mine Worker Area 1", false, -3}, {"Old Hut", true, 7}};
     Load(2, 0);
-    EXPECT_EQ(record.FindWorkerData("Lumber").coinPayedWorker, 10) << "clamped to the pool's most";
-    EXPECT_EQ(record.FindWorkerData("Quarry").coinPayedWorker, 0);
-    EXPECT_TRUE(driver.LogContains("Worker hut 'Lumber': saved pool 25 is outside 0 to 10; kept at 10"));
+    EXPECT_EQ(record.FindWorkerData("Wood Worker Area 1").coinPayedWorker, 10)
+        << "clamped to the pool's most";
+    EXPECT_EQ(record.FindWorkerData("Mine Worker Area 1").coinPayedWorker, 0);
+    EXPECT_TRUE(
+        driver.LogContains("Worker hut 'Wood Worker Area 1': saved pool 25 is outside 0 to 10; kept at 10"));
     const eng::Json saved = SavedRecord();
-    EXPECT_EQ((*SavedHut(saved, "Lumber"))["coinPayedWorker"], 10);
+    EXPECT_EQ((*SavedHut(saved, "Wood Worker Area 1"))["coinPayedWorker"], 10);
     const eng::Json* old = SavedHut(saved, "Old Hut");
     ASSERT_NE(old, nullptr) << "a record for no hut is kept";
     EXPECT_EQ((*old)["unlockWorker"], true);
@@ -352,7 +359,7 @@ TEST_F(Huts, AHutMissingItsLooksLogsAndStaysLocked) {
     driver.Build([&] {
         GameObject* hut = eng::Instantiate("Worker Hut", Vector3(25, 0, 25));
         broken = hut->GetComponent<WorkerBuilding>();
-        broken->NameWorker = "Lumber";
+        broken->NameWorker = "Wood Worker Area 1";
         broken->workerPrefab = "Hired Worker Wood";
         eng::Transform& building = *hut->transform().Find("Building");
         building.Find("Unlocked")->SetParent(nullptr);
@@ -368,13 +375,13 @@ TEST_F(Huts, AHutMissingItsLooksLogsAndStaysLocked) {
 TEST_F(Huts, TheLevelUpListenerLeavesWithTheHut) {
     Load(1, 0);
     const size_t listening = LevelUpManager::Instance->onClaimLevelUp.ListenerCount();
-    eng::Object::Destroy(*driver.Find("Hut Quarry"));
+    eng::Object::Destroy(*driver.Find("Hut Mine Worker Area 1"));
     driver.Step();
     EXPECT_EQ(LevelUpManager::Instance->onClaimLevelUp.ListenerCount(), listening - 1);
     record.level = 4;
     LevelUpManager::Instance->onClaimLevelUp.Invoke();
     driver.Advance(2);
-    EXPECT_EQ(UnlockPanelAlpha("Lumber"), 1) << "the hut left keeps listening";
+    EXPECT_EQ(UnlockPanelAlpha("Wood Worker Area 1"), 1) << "the hut left keeps listening";
 }
 
 TEST_F(Huts, AWorkersPickTakesOnlyItsMaterialAndANonWoodWorkerFollowsTheForgesNeed) {
@@ -433,12 +440,20 @@ TEST(MiningWorldHelpers, EveryWorldHasItsCrewTwoHutsAndItsSoldiers) {
         float duration, cooldown, speed;
         Hut huts[2];
     } worlds[] = {
-        {12, 6, 3, {{"Lumber", MaterialType::Wood, 2, 100}, {"Quarry", MaterialType::Stone, 4, 250}}},
-        {12, 6, 3.5f, {{"Sawmill", MaterialType::Wood, 11, 600}, {"Foundry", MaterialType::Iron, 14, 1200}}},
+        {12,
+         6,
+         3,
+         {{"Wood Worker Area 1", MaterialType::Wood, 2, 100},
+          {"Mine Worker Area 1", MaterialType::Stone, 4, 250}}},
+        {12,
+         6,
+         3.5f,
+         {{"Wood Worker II Area 1", MaterialType::Wood, 11, 600}, {"Foundry", MaterialType::Iron, 14, 1200}}},
         {12,
          6,
          4,
-         {{"Timberyard", MaterialType::Wood, 21, 2000}, {"Goldmine", MaterialType::Gold, 24, 4000}}},
+         {{"Wood Worker III Area 1", MaterialType::Wood, 21, 2000},
+          {"Goldmine", MaterialType::Gold, 24, 4000}}},
     };
     for (int world = 1; world <= 3; ++world) {
         const World& expected = worlds[world - 1];

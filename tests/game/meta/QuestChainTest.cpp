@@ -19,6 +19,7 @@
 #include "game/core/DATA.h"
 #include "game/meta/ProgressionManager.h"
 #include "game/meta/QuestMeasure.h"
+#include "game/scenes/WorkerWorldSettings.h"
 
 using eng::testing::Driver;
 
@@ -243,4 +244,24 @@ TEST_F(QuestChainTest, TheAuthoredChainUsesEveryMeasureAndStartsWithWood) {
         EXPECT_EQ(chain->FindProgression(quest.nomerUrut), &quest) << "numbers are unique";
     }
     EXPECT_EQ(chain->rewards.front().ID, "gatherwood");
+}
+
+// A quest to hire a worker names the worker's hut: hiring every hut the worlds place completes
+// every one of them.
+TEST_F(QuestChainTest, HiringEveryHutTheWorldsPlaceCompletesEveryWorkerQuest) {
+    const auto chain = eng::Resources::Load<ProgressionSO>("Progression/Progression");
+    ASSERT_NE(chain, nullptr);
+    std::vector<QuestMeasure> workerQuests;
+    for (const ProgressionList& quest : chain->rewards)
+        if (quest.ID.find("worker") != std::string::npos)
+            if (auto measure = QuestMeasure::Of(quest.ID, nullptr)) workerQuests.push_back(*measure);
+    ASSERT_EQ(workerQuests.size(), 4u);
+    Record().workerDatas.clear();
+    for (const QuestMeasure& measure : workerQuests) EXPECT_EQ(measure.Value(*DATA::d), 0);
+    for (const char* world : {"Gameplay 1", "Gameplay 2", "Gameplay 3"}) {
+        const auto settings = eng::Resources::Load<WorkerWorldSettings>(std::string("Workers/") + world);
+        ASSERT_NE(settings, nullptr) << world;
+        for (const HutSite& hut : settings->huts) Record().workerDatas.push_back({hut.NameWorker, true, 0});
+    }
+    for (const QuestMeasure& measure : workerQuests) EXPECT_EQ(measure.Value(*DATA::d), 1);
 }
