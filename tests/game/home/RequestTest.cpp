@@ -11,6 +11,7 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PauseOwner.h"
 #include "engine/io/Files.h"
 #include "engine/testing/Driver.h"
 #include "engine/ui/Canvas.h"
@@ -335,6 +336,19 @@ TEST_F(Board, CardsSlideInOneAfterAnother) {
     driver.Advance(1);
     for (size_t i = 0; i < open.size(); ++i) EXPECT_FLOAT_EQ(offset(i), 0) << open[i].ID;
     EXPECT_EQ(board->indexRequestYangDiremove, 3);
+}
+
+// A panel that pauses the world as it opens (the tutorial's welcome) leaves the board whole.
+TEST_F(Board, CardsSlideInWhileThePlayIsPaused) {
+    eng::PauseOwner::Request(*board, 0);
+    Open();
+    const auto open = board->CurrentRequest();
+    ASSERT_EQ(open.size(), 4u);
+    driver.Advance(1.6f);
+    for (const RequestData& request : open)
+        EXPECT_FLOAT_EQ(Part(request.ID, "").GetComponent<eng::RectTransform>()->anchoredPosition.x, 0)
+            << request.ID;
+    eng::PauseOwner::Release(*board);
 }
 
 }  // namespace
