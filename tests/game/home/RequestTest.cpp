@@ -340,7 +340,8 @@ TEST_F(Board, CardsSlideInOneAfterAnother) {
 
 // A panel that pauses the world as it opens (the tutorial's welcome) leaves the board whole.
 TEST_F(Board, CardsSlideInWhileThePlayIsPaused) {
-    eng::PauseOwner::Request(*board, 0);
+    auto& panel = driver.Spawn("Panel").AddComponent<eng::Component>();
+    eng::PauseOwner::Request(panel, 0);
     Open();
     const auto open = board->CurrentRequest();
     ASSERT_EQ(open.size(), 4u);
@@ -348,7 +349,7 @@ TEST_F(Board, CardsSlideInWhileThePlayIsPaused) {
     for (const RequestData& request : open)
         EXPECT_FLOAT_EQ(Part(request.ID, "").GetComponent<eng::RectTransform>()->anchoredPosition.x, 0)
             << request.ID;
-    eng::PauseOwner::Release(*board);
+    eng::PauseOwner::Release(panel);
 }
 
 }  // namespace
