@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <span>
 
 #include "engine/assets/Prefabs.h"
@@ -10,20 +9,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/combat/BaseCampRadius.h"
-#include "game/config/MeshLooks.h"
 #include "game/core/DATA.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/core/UIMaterialManager.h"
 #include "game/home/BagSystem.h"
-#include "game/home/DropMovement.h"
 #include "game/home/MaterialScript/OlahBahanManager.h"
+#include "game/home/MaterialThrow.h"
 #include "game/home/WorkerManager.h"
 #include "game/tutorial/TutorialFerrowind.h"
 
@@ -31,7 +28,6 @@ namespace {
 
 using UpgradeType = BaseCampUpgrade::UpgradeType;
 
-constexpr float kGravity = 9.81f;  // the physics world's pull, downward
 constexpr float kTweenSeconds = 0.2f;
 constexpr int kPutSoundDelayMs = 200;
 constexpr int kLevelUpDelayMs = 200;
@@ -59,15 +55,6 @@ std::string Shortest(float value) {
     char buffer[32];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
-}
-
-// Throws from `start` so the piece rises `height` and is over `target` as it tops out.
-eng::Vector3 LaunchVelocity(eng::Vector3 start, eng::Vector3 target, float height) {
-    const eng::Vector3 delta = target - start;
-    const float distance = glm::length(delta);
-    const eng::Vector3 direction = distance > 1e-5f ? delta / distance : eng::Vector3(0);
-    const float speed = distance / std::sqrt(2 * height / kGravity);
-    return {speed * direction.x, std::sqrt(2 * kGravity * height), speed * direction.z};
 }
 
 }  // namespace
@@ -152,16 +139,7 @@ eng::Task BaseCampManager::DropMaterialToBase(int index, int amount) {
     if (pointMaterialToBasePlayer && baseCamp) {
         const eng::Vector3 start = pointMaterialToBasePlayer->transform().position();
         const eng::Vector3 target = baseCamp->transform().position();
-        if (eng::GameObject* piece = eng::Instantiate(material->dropSplash, start)) {
-            if (auto* renderer = piece->GetComponentInChildren<eng::MeshRenderer>())
-                MeshLooks::Apply(*renderer, material->meshPick);
-            if (auto* movement = piece->GetComponent<DropMovement>()) {
-                movement->startPosition = start;
-                movement->targetPosition = target;
-            }
-            if (auto* body = piece->GetComponent<eng::Rigidbody>())
-                body->SetVelocity(LaunchVelocity(start, target, arcHeight));
-        }
+        MaterialThrow::Throw(*material, start, target, arcHeight);
     }
 
     if (DATA::d) DATA::d->AddToBaseCamp(entry);

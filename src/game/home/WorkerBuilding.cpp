@@ -8,8 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PauseOwner.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -18,24 +16,22 @@
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/combat/RES.h"
 #include "game/config/MaterialSO.h"
-#include "game/config/MeshLooks.h"
 #include "game/core/DATA.h"
 #include "game/core/GameplayManager.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/BagSystem.h"
 #include "game/home/BaseCampManager.h"
-#include "game/home/DropMovement.h"
 #include "game/home/HiredWorker.h"
 #include "game/home/LockedWorker.h"
 #include "game/home/MaterialScript/MaterialBase.h"
 #include "game/home/MaterialScript/MaterialController.h"
+#include "game/home/MaterialThrow.h"
 
 namespace Nimbrel {
 
 namespace {
 
-constexpr float kGravity = 9.81f;
 constexpr float kArcHeight = 2;  // of a unit thrown to the player
 constexpr float kFadeSeconds = 0.2f;
 constexpr int kClearWaitMs = 200;
@@ -167,22 +163,7 @@ void WorkerBuilding::DropMaterialToPlayer() {
     if (!material || !first || !player) return;
     const eng::Vector3 start = first->transform().position();
     const eng::Vector3 target = player->transform().position();
-    if (eng::GameObject* piece = eng::Instantiate(material->dropSplash, start)) {
-        if (auto* renderer = piece->GetComponentInChildren<eng::MeshRenderer>())
-            MeshLooks::Apply(*renderer, material->meshPick);
-        if (auto* movement = piece->GetComponent<DropMovement>()) {
-            movement->startPosition = start;
-            movement->targetPosition = target;
-        }
-        if (auto* body = piece->GetComponent<eng::Rigidbody>()) {
-            const eng::Vector3 delta = target - start;
-            const float distance = glm::length(delta);
-            const eng::Vector3 unit = distance > 1e-5f ? delta / distance : eng::Vector3(0);
-            const float flight = std::sqrt(2 * kArcHeight / kGravity);
-            body->SetVelocity({unit.x * distance / flight, std::sqrt(2 * kGravity * kArcHeight),
-                               unit.z * distance / flight});
-        }
-    }
+    MaterialThrow::Throw(*material, start, target, kArcHeight);
     StartTask(PutSoundAfter(kPutSoundDelayMs));
 }
 
