@@ -13,18 +13,13 @@
 #include "engine/ui/Text.h"
 #include "game/config/SkillSO.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 
 namespace {
 
 void Play(const char* key) {
     if (SFXManager::s) SFXManager::s->Play(key);
-}
-
-template <class T>
-T* Under(eng::GameObject& root, const char* path) {
-    eng::Transform* child = root.transform().Find(path);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -51,13 +46,15 @@ void PauseManager::OpenPause() {
             eng::GameObject* row = eng::Instantiate(prefabsListSkill, &content->transform());
             if (!row) continue;
             row->transform().SetLocalScale(eng::Vector3(1));
-            if (auto* title = Under<eng::Text>(*row, "Group/txtTitle")) title->text = picked.ID;
-            if (auto* level = Under<eng::Text>(*row, "Group/Icon/Image/txtLevel"))
+            if (auto* title = PanelChildren::Component<eng::Text>(*row, "Group/txtTitle"))
+                title->text = picked.ID;
+            if (auto* level = PanelChildren::Component<eng::Text>(*row, "Group/Icon/Image/txtLevel"))
                 level->text = "Lv. " + std::to_string(picked.level);
             for (const auto& skill : skills) {
                 const SkillOption* option = skill ? skill->FindSkillOption(picked.ID) : nullptr;
                 if (!option) continue;
-                if (auto* icon = Under<eng::Image>(*row, "Group/Icon")) icon->sprite = option->icon;
+                if (auto* icon = PanelChildren::Component<eng::Image>(*row, "Group/Icon"))
+                    icon->sprite = option->icon;
                 break;
             }
         }

@@ -16,6 +16,7 @@
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 
 namespace Nimbrel {
@@ -30,17 +31,6 @@ constexpr float kSelectScaleSeconds = 0.2f;
 
 void Play(const char* key) {
     if (SFXManager::s) SFXManager::s->Play(key);
-}
-
-eng::GameObject* Child(eng::GameObject& card, const char* path) {
-    eng::Transform* child = card.transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* Under(eng::GameObject& card, const char* path) {
-    eng::GameObject* child = Child(card, path);
-    return child ? child->GetComponent<T>() : nullptr;
 }
 
 void Height(eng::GameObject& group, float to, float seconds) {
@@ -70,13 +60,14 @@ void RewardManager::InitRewardSkill(std::shared_ptr<SkillSO> pilihanSkill) {
     if (buttonChoose) buttonChoose->SetActive(false);
     for (const auto& card : skillTransform) {
         if (!card) continue;
-        if (eng::GameObject* group = Child(*card, "Group")) {
+        if (eng::GameObject* group = PanelChildren::Object(*card, "Group")) {
             eng::Tweens::Kill(*group);
             if (auto* rect = group->GetComponent<eng::RectTransform>())
                 rect->anchoredPosition = {kOffScreenX, 0};
             group->transform().SetLocalScale(eng::Vector3(kArrivingScale));
         }
-        if (eng::GameObject* selected = Child(*card, "Group/Selected")) selected->SetActive(false);
+        if (eng::GameObject* selected = PanelChildren::Object(*card, "Group/Selected"))
+            selected->SetActive(false);
     }
     if (uiSkill) {
         eng::Tween::Fade(*uiSkill, 1, kFadeSeconds).SetUpdate(true);
@@ -94,15 +85,17 @@ eng::Task RewardManager::DealCards(std::shared_ptr<SkillSO> pilihanSkill) {
         eng::GameObject* card = skillTransform[j].get();
         if (!card) continue;
         const SkillOption& option = options[j];
-        if (auto* title = Under<eng::Text>(*card, "Group/txtTitle")) title->text = option.nama;
-        if (auto* icon = Under<eng::Image>(*card, "Group/Icon")) icon->sprite = option.icon;
+        if (auto* title = PanelChildren::Component<eng::Text>(*card, "Group/txtTitle"))
+            title->text = option.nama;
+        if (auto* icon = PanelChildren::Component<eng::Image>(*card, "Group/Icon"))
+            icon->sprite = option.icon;
         const MySkill* picked = DATA::d ? DATA::d->FindMySkill(option.nama) : nullptr;
-        if (auto* desc = Under<eng::Text>(*card, "Group/txtDesc"))
+        if (auto* desc = PanelChildren::Component<eng::Text>(*card, "Group/txtDesc"))
             desc->text = picked ? "Level " + std::to_string(picked->level) + " -> Level " +
                                       std::to_string(picked->level + 1)
                                 : "Level 1";
         Play("OpenCardSkill");
-        if (eng::GameObject* group = Child(*card, "Group"))
+        if (eng::GameObject* group = PanelChildren::Object(*card, "Group"))
             if (auto* rect = group->GetComponent<eng::RectTransform>()) {
                 const eng::Vector2 from = rect->anchoredPosition;
                 eng::Transform& groupTransform = group->transform();
@@ -134,11 +127,14 @@ eng::Task RewardManager::DealCards(std::shared_ptr<SkillSO> pilihanSkill) {
 void RewardManager::StabilizeAll(eng::GameObject* tt) {
     for (const auto& card : skillTransform) {
         if (!card) continue;
-        if (eng::GameObject* group = Child(*card, "Group")) Height(*group, kRestHeight, kRestSeconds);
-        if (eng::GameObject* selected = Child(*card, "Group/Selected")) selected->SetActive(false);
+        if (eng::GameObject* group = PanelChildren::Object(*card, "Group"))
+            Height(*group, kRestHeight, kRestSeconds);
+        if (eng::GameObject* selected = PanelChildren::Object(*card, "Group/Selected"))
+            selected->SetActive(false);
     }
     if (!tt) return;
-    if (eng::GameObject* group = Child(*tt, "Group")) Height(*group, kSelectedHeight, kSelectScaleSeconds);
+    if (eng::GameObject* group = PanelChildren::Object(*tt, "Group"))
+        Height(*group, kSelectedHeight, kSelectScaleSeconds);
 }
 
 void RewardManager::Click(const SkillOption& skill, eng::GameObject& aa, std::shared_ptr<SkillSO> skills) {
@@ -146,7 +142,7 @@ void RewardManager::Click(const SkillOption& skill, eng::GameObject& aa, std::sh
     skillOption = skill;
     skillSO = std::move(skills);
     StabilizeAll(&aa);
-    if (eng::GameObject* selected = Child(aa, "Group/Selected")) selected->SetActive(true);
+    if (eng::GameObject* selected = PanelChildren::Object(aa, "Group/Selected")) selected->SetActive(true);
     eng::Tween::Scale(aa.transform(), 1.0f, kSelectScaleSeconds).SetUpdate(true);
     if (buttonChoose) buttonChoose->SetActive(true);
 }

@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/CurrencyUI.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/meta/DreamCurrency.h"
-#include "game/meta/PanelChildren.h"
 
 namespace {
 

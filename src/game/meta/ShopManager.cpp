@@ -22,13 +22,13 @@
 #include "game/core/CurrencyUI.h"
 #include "game/core/DATA.h"
 #include "game/core/Notice.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/BagSystem.h"
 #include "game/home/IEscortSoldiers.h"
 #include "game/home/MaterialScript/MaterialController.h"
 #include "game/meta/DreamCurrency.h"
-#include "game/meta/PanelChildren.h"
 
 namespace {
 

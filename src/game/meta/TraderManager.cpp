@@ -18,9 +18,9 @@
 #include "game/core/CurrencyUI.h"
 #include "game/core/DATA.h"
 #include "game/core/Notice.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/meta/DreamCurrency.h"
-#include "game/meta/PanelChildren.h"
 
 namespace Hollowick {
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/core/GameplayManager.h"
+#include "game/core/PanelChildren.h"
 #include "game/home/CardPulse.h"
 #include "game/scenes/UiWidgets.h"
 #include "game/tutorial/TutorialFerrowind.h"
@@ -199,17 +200,6 @@ void BuildDeveloperStrip(eng::GameObject& root) {
     }
 }
 
-template <class T>
-T* Part(eng::GameObject& root, std::string_view path) {
-    eng::Transform* found = root.transform().Find(path);
-    return found ? found->gameObject().GetComponent<T>() : nullptr;
-}
-
-eng::GameObject* Object(eng::GameObject& root, std::string_view path) {
-    eng::Transform* found = root.transform().Find(path);
-    return found ? &found->gameObject() : nullptr;
-}
-
 // The scene is still being built: its objects are not awake, so not yet found by type.
 GameplayManager* HubOf(const eng::Scene& scene) {
     for (eng::GameObject* root : scene.GetRootGameObjects())
@@ -235,16 +225,16 @@ eng::GameObject* TutorialPrefab::Place(eng::Scene& scene, eng::GameObject& canva
     eng::GameObject* root = Named("Tutorial", canvas.transform());
     if (!root) return nullptr;
     auto* tutorial = root->GetComponent<TutorialFerrowind>();
-    tutorial->requestGroup = Object(canvas, "RequestBoard");
-    if (eng::GameObject* hud = Object(canvas, "HUD")) {
-        tutorial->pickaxeMenuButton = Object(*hud, "PickaxeMenuButton");
+    tutorial->requestGroup = PanelChildren::Object(canvas, "RequestBoard");
+    if (eng::GameObject* hud = PanelChildren::Object(canvas, "HUD")) {
+        tutorial->pickaxeMenuButton = PanelChildren::Object(*hud, "PickaxeMenuButton");
         tutorial->shotMenuButton = Named("ShopMenuButton", hud->transform());
     }
     eng::GameObject* strip = Named("DeveloperStrip", canvas.transform());
     if (auto* hub = HubOf(scene); hub && strip) {
-        hub->btnAddExp = Part<eng::Button>(*strip, "btnAddExp");
-        hub->btnAddCoin = Part<eng::Button>(*strip, "btnAddCoin");
-        hub->btnSkipTutorial = Part<eng::Button>(*strip, "btnSkipTutorial");
+        hub->btnAddExp = PanelChildren::Component<eng::Button>(*strip, "btnAddExp");
+        hub->btnAddCoin = PanelChildren::Component<eng::Button>(*strip, "btnAddCoin");
+        hub->btnSkipTutorial = PanelChildren::Component<eng::Button>(*strip, "btnSkipTutorial");
     }
     // Before the panels, so that they dim it with the rest.
     if (strip) strip->transform().SetSiblingIndex(root->transform().GetSiblingIndex());

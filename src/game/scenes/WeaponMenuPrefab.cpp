@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
+#include "game/core/PanelChildren.h"
 #include "game/home/CardPulse.h"
 #include "game/meta/WeaponManager.h"
 #include "game/scenes/UiWidgets.h"
@@ -33,17 +34,6 @@ constexpr eng::Color kLock{0.35f, 0.35f, 0.38f, 1};
 constexpr eng::Color kBubble{0.9f, 0.2f, 0.2f, 1};
 constexpr eng::Color kGlow{1, 0.9f, 0.55f, 0.8f};
 constexpr eng::Color kStar{1, 0.85f, 0.3f, 1};
-
-template <class T>
-T* Part(eng::GameObject& root, std::string_view path) {
-    eng::Transform* found = root.transform().Find(path);
-    return found ? found->gameObject().GetComponent<T>() : nullptr;
-}
-
-eng::GameObject* Object(eng::GameObject& root, std::string_view path) {
-    eng::Transform* found = root.transform().Find(path);
-    return found ? &found->gameObject() : nullptr;
-}
 
 // A pickaxe picture on the button, with the marks the menu and the tutorial switch.
 void BuildMenuButton(eng::GameObject& root) {
@@ -134,7 +124,7 @@ void BuildWeaponMenu(eng::GameObject& root) {
     auto& manager = root.AddComponent<WeaponManager>();
     BuildMenu(Child(root, "Menu"), manager);
     BuildUpgradePanel(Child(root, "PanelUpgrade"), manager);
-    if (auto* close = Part<eng::Button>(root, "Menu/Window/btnClose"))
+    if (auto* close = PanelChildren::Component<eng::Button>(root, "Menu/Window/btnClose"))
         close->onClick.AddListener([menu = eng::Ref<WeaponManager>(manager)] {
             if (menu) menu->CloseWeaponMenu();
         });
@@ -155,8 +145,8 @@ eng::GameObject* WeaponMenuPrefab::Place(eng::GameObject& canvas, eng::GameObjec
     eng::GameObject* button = eng::Instantiate("PickaxeMenuButton", &hud.transform());
     if (!button) return menu;
     button->SetName("PickaxeMenuButton");
-    manager->iconPickaxeButton = Part<eng::Image>(*button, "Icon");
-    manager->bubble = Object(*button, "Bubble");
+    manager->iconPickaxeButton = PanelChildren::Component<eng::Image>(*button, "Icon");
+    manager->bubble = PanelChildren::Object(*button, "Bubble");
     button->GetComponent<eng::Button>()->onClick.AddListener([menu = eng::Ref<WeaponManager>(manager)] {
         if (menu) menu->OpenWeaponMenu();
     });

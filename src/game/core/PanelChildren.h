@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 
-// The meta panels reach the pieces of their prefabs by path below a row or window.
+// Panels and prefab builders reach the pieces of a prefab by path below one of its objects.
 namespace PanelChildren {
 
 inline eng::GameObject* Object(eng::GameObject& parent, std::string_view path) {
