@@ -6,23 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/IconManager.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.15f;
-
-eng::GameObject* Child(const eng::Ref<eng::GameObject>& parent, std::string_view path) {
-    if (!parent) return nullptr;
-    eng::Transform* child = parent->transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(const eng::Ref<eng::GameObject>& parent, std::string_view path) {
-    eng::GameObject* child = Child(parent, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 void SetText(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -60,16 +49,16 @@ void Notice::Start() {
 void Notice::NotifUp(const std::string& title, const std::string& desc) {
     Show(kFadeSeconds);
     SetActivePopup("popup");
-    SetText(ChildComponent<eng::Text>(popup, "Text_Title"), title);
-    SetText(ChildComponent<eng::Text>(popup, "Text_Info"), desc);
-    SetActive(Child(popup, "Text_Info"), true);
-    WireCloseOnly(Child(popup, "Button_Ok"));
+    SetText(PanelChildren::Component<eng::Text>(popup.get(), "Text_Title"), title);
+    SetText(PanelChildren::Component<eng::Text>(popup.get(), "Text_Info"), desc);
+    SetActive(PanelChildren::Object(popup.get(), "Text_Info"), true);
+    WireCloseOnly(PanelChildren::Object(popup.get(), "Button_Ok"));
 }
 
 void Notice::NotifUpCostum(const std::string& title, const std::string& desc, const std::string& icon) {
     NotifUp(title, desc);
-    if (auto* image = ChildComponent<eng::Image>(popup, "icon")) image->sprite = icon;
-    SetActive(Child(popup, "icon"), true);
+    if (auto* image = PanelChildren::Component<eng::Image>(popup.get(), "icon")) image->sprite = icon;
+    SetActive(PanelChildren::Object(popup.get(), "icon"), true);
 }
 
 void Notice::NotifUpConfirmRefund(const std::string& title, const std::string& desc,
@@ -77,11 +66,11 @@ void Notice::NotifUpConfirmRefund(const std::string& title, const std::string& d
                                   const std::string& textNya) {
     Show(0);
     SetActivePopup("popupConfirmRefund");
-    SetText(ChildComponent<eng::Text>(popupConfirmRefund, "Text_Title"), title);
-    SetText(ChildComponent<eng::Text>(popupConfirmRefund, "Text_Info"), desc);
-    SetActive(Child(popupConfirmRefund, "Text_Info"), true);
+    SetText(PanelChildren::Component<eng::Text>(popupConfirmRefund.get(), "Text_Title"), title);
+    SetText(PanelChildren::Component<eng::Text>(popupConfirmRefund.get(), "Text_Info"), desc);
+    SetActive(PanelChildren::Object(popupConfirmRefund.get(), "Text_Info"), true);
 
-    if (auto* ok = ChildComponent<eng::Button>(popupConfirmRefund, "Button_Ok")) {
+    if (auto* ok = PanelChildren::Component<eng::Button>(popupConfirmRefund.get(), "Button_Ok")) {
         ok->onClick.RemoveAllListeners();
         ok->onClick.AddListener([self = eng::Ref<Notice>(this)] {
             if (self) self->HideNotif();
@@ -89,9 +78,10 @@ void Notice::NotifUpConfirmRefund(const std::string& title, const std::string& d
         ok->onClick.AddListener(std::move(action));
     }
 
-    eng::GameObject* groupCash = Child(popupConfirmRefund, "Button_Ok/GroupCash");
+    eng::GameObject* groupCash = PanelChildren::Object(popupConfirmRefund.get(), "Button_Ok/GroupCash");
     SetActive(groupCash, true);
-    eng::GameObject* currencyIcon = Child(popupConfirmRefund, "Button_Ok/GroupCash/Image");
+    eng::GameObject* currencyIcon =
+        PanelChildren::Object(popupConfirmRefund.get(), "Button_Ok/GroupCash/Image");
     if (typePembayaran == TypePrice::none) {
         SetActive(currencyIcon, false);
     } else if (const std::string* sprite = IconOf(typePembayaran); sprite && currencyIcon) {
@@ -102,15 +92,16 @@ void Notice::NotifUpConfirmRefund(const std::string& title, const std::string& d
     if (groupCash && groupCash->transform().childCount() > 0)
         SetText(groupCash->transform().GetChild(0).gameObject().GetComponent<eng::Text>(), textNya);
 
-    WireCloseOnly(Child(popupConfirmRefund, "Button_Cancel"));
+    WireCloseOnly(PanelChildren::Object(popupConfirmRefund.get(), "Button_Cancel"));
 }
 
 void Notice::HideNotif() {
     if (SFXManager::s) SFXManager::s->Play("Click");
     FadeTo(0, kFadeSeconds);
     if (group) group->blocksRaycasts = false;
-    if (auto* ok = ChildComponent<eng::Button>(popup, "Button_Ok")) ok->onClick.RemoveAllListeners();
-    SetActive(Child(popupConfirmRefund, "Button_Ok/GroupCash/Image"), true);
+    if (auto* ok = PanelChildren::Component<eng::Button>(popup.get(), "Button_Ok"))
+        ok->onClick.RemoveAllListeners();
+    SetActive(PanelChildren::Object(popupConfirmRefund.get(), "Button_Ok/GroupCash/Image"), true);
 }
 
 void Notice::SetActivePopup(std::string_view status) {

@@ -7,16 +7,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 
 namespace {
 
 constexpr float kCurrencyBurstSeconds = 3;
-
-template <class T>
-T* ChildComponent(const eng::GameObject& parent, std::string_view path) {
-    eng::Transform* child = parent.transform().Find(path);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
 
 void SetText(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -43,22 +38,22 @@ void UICurrencyManager::RefreshCurrency() {
     RefreshEXP();
     if (!DATA::d) return;
     const Currency& purses = DATA::d->playerData.currency;
-    if (coin) SetText(ChildComponent<eng::Text>(*coin, "txtValue"), std::to_string(purses.coin));
-    if (gem) SetText(ChildComponent<eng::Text>(*gem, "txtValue"), std::to_string(purses.gem));
+    if (coin) SetText(PanelChildren::Component<eng::Text>(*coin, "txtValue"), std::to_string(purses.coin));
+    if (gem) SetText(PanelChildren::Component<eng::Text>(*gem, "txtValue"), std::to_string(purses.gem));
 }
 
 void UICurrencyManager::RefreshEXP() {
     if (!DATA::d || !exp) return;
     const PlayerData& record = DATA::d->playerData;
     const int next = DATA::d->NextEXP;
-    if (auto* slider = ChildComponent<eng::Slider>(*exp, "Slider")) {
+    if (auto* slider = PanelChildren::Component<eng::Slider>(*exp, "Slider")) {
         // The maximum first, so the value is not clamped to the previous level's maximum.
         slider->SetMaxValue(static_cast<float>(next));
         slider->SetValue(static_cast<float>(record.exp));
     }
-    SetText(ChildComponent<eng::Text>(*exp, "txtValue"),
+    SetText(PanelChildren::Component<eng::Text>(*exp, "txtValue"),
             std::to_string(record.exp) + "/" + std::to_string(next));
-    SetText(ChildComponent<eng::Text>(*exp, "LevelBadge/txtLevel"), std::to_string(record.level));
+    SetText(PanelChildren::Component<eng::Text>(*exp, "LevelBadge/txtLevel"), std::to_string(record.level));
 }
 
 void UICurrencyManager::CurrencyUIAnimation(eng::Vector3 pos, const std::string& icon,

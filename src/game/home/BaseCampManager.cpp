@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/combat/BaseCampRadius.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/core/UIMaterialManager.h"
@@ -34,13 +35,6 @@ constexpr int kLevelUpDelayMs = 200;
 constexpr int kGroundGrowDelayMs = 750;
 constexpr int kLevelsPerWorld = 9;
 constexpr float kSafeZonePerScale = 3;
-
-template <class T>
-T* Child(const eng::Ref<eng::GameObject>& parent, std::string_view path) {
-    if (!parent) return nullptr;
-    eng::Transform* child = parent->transform().Find(path);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
 
 void SetText(eng::Text* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -257,7 +251,7 @@ void BaseCampManager::SetupUIBaseCamp() {
 
     if (iconBase) iconBase->sprite = u.icon;
     SetText(txtLevelBaseCamp.get(), "Level " + std::to_string(i));
-    SetText(Child<eng::Text>(contentCapacity, "txtValue"),
+    SetText(PanelChildren::Component<eng::Text>(contentCapacity.get(), "txtValue"),
             std::to_string(c) + " > <color=green>" + std::to_string(u.maxHasilOlah - c) + "</color>");
     ShowUpgradeEffect(u);
 
@@ -265,7 +259,7 @@ void BaseCampManager::SetupUIBaseCamp() {
     btnUpgrade->onClick.RemoveAllListeners();
     const bool affordable = record.currency.coin >= u.price;
     const std::string price = std::to_string(u.price);
-    SetText(Child<eng::Text>(eng::Ref<eng::GameObject>(btnUpgrade->gameObject()), "txtPrice"),
+    SetText(PanelChildren::Component<eng::Text>(btnUpgrade->gameObject(), "txtPrice"),
             affordable ? price : "<color=red>" + price + "</color>");
     if (!affordable || exhausted) return;
     // The list is held so the entry outlives a catalogue swap; the purchase re-checks the offer.
@@ -275,8 +269,8 @@ void BaseCampManager::SetupUIBaseCamp() {
 }
 
 void BaseCampManager::ShowUpgradeEffect(const BaseCampUpgrade& upgrade) {
-    eng::Text* text = Child<eng::Text>(contentAddQueue, "txtValue");
-    eng::Image* image = Child<eng::Image>(contentAddQueue, "Image");
+    eng::Text* text = PanelChildren::Component<eng::Text>(contentAddQueue.get(), "txtValue");
+    eng::Image* image = PanelChildren::Component<eng::Image>(contentAddQueue.get(), "Image");
     const std::string v = Shortest(upgrade.value);
     auto show = [&](std::string line, const std::string* icon) {
         SetText(text, std::move(line));

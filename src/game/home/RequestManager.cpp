@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/MaterialSO.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/core/Saturated.h"
 #include "game/core/UICurrencyManager.h"
@@ -36,16 +37,6 @@ using Definitions = std::vector<std::shared_ptr<RequestKingSO>>;
 
 constexpr float kLayoutGap = 8;  // pixels between cards, and between the rows of a card
 constexpr int kSlideInStaggerMs = 300;
-
-template <class T>
-T* ChildComponent(const eng::GameObject& parent, std::string_view path) {
-    eng::Transform* child = parent.transform().Find(path);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-void SetChildActive(const eng::GameObject& parent, std::string_view path, bool active) {
-    if (eng::Transform* child = parent.transform().Find(path)) child->gameObject().SetActive(active);
-}
 
 // The content holds no layout of its own: cards stack downward by board position, rows run right.
 void PlaceInColumn(eng::GameObject& card, int index) {
@@ -164,14 +155,14 @@ eng::Task RequestManager::CreateRequest(RequestData requestKing, int index, bool
         co_return;
     }
     eng::GameObject& parent = parentTransform->gameObject();
-    if (auto* icon = ChildComponent<eng::Image>(parent, "Icon")) icon->sprite = definition->sprite;
+    if (auto* icon = PanelChildren::Component<eng::Image>(parent, "Icon")) icon->sprite = definition->sprite;
 
     const bool claimable = FillItemRows(parent, requestKing);
     auto* status = parent.GetComponent<StatusRequest>();
     auto* button = parent.GetComponent<eng::Button>();
     auto* pulse = parent.GetComponent<CardPulse>();
-    SetChildActive(parent, "Panel_1", !claimable);
-    SetChildActive(parent, "Panel_2", claimable);
+    PanelChildren::SetShown(parent, "Panel_1", !claimable);
+    PanelChildren::SetShown(parent, "Panel_2", claimable);
     if (button) button->onClick.RemoveAllListeners();
     if (claimable) {
         if (pulse) pulse->Play();
@@ -184,13 +175,13 @@ eng::Task RequestManager::CreateRequest(RequestData requestKing, int index, bool
         }
         if (DATA::d->playerData.tutorialStage <= 4) {
             TutorialFerrowind::Raise(5);
-            SetChildActive(parent, "HandTutorial", true);
+            PanelChildren::SetShown(parent, "HandTutorial", true);
         }
     } else if (pulse) {
         pulse->Pause();
     }
     if (status) status->isCanClaim = claimable;
-    if (auto* reward = ChildComponent<eng::Text>(parent, "Reward/PrefabStorage/txtValue"))
+    if (auto* reward = PanelChildren::Component<eng::Text>(parent, "Reward/PrefabStorage/txtValue"))
         reward->text = std::to_string(GetRewardValue(requestKing));
     if (button) button->interactable = true;
 
@@ -250,7 +241,8 @@ int RequestManager::GetRewardValue(const RequestData& request) const {
 
 eng::Vector3 RequestManager::GetUIPositionCurrentRequest(const RequestKingSO& definition) const {
     eng::Transform* card = GetTransformByID(RequestData{definition.name, false, {}});
-    auto* reward = card ? ChildComponent<eng::RectTransform>(card->gameObject(), "Parent/Reward") : nullptr;
+    auto* reward =
+        card ? PanelChildren::Component<eng::RectTransform>(card->gameObject(), "Parent/Reward") : nullptr;
     if (!reward) return eng::Vector3(0);
     const eng::Vector2 at = reward->screenPosition();
     return {at.x, at.y - 2, 0};
@@ -433,7 +425,7 @@ eng::GameObject* RequestManager::CreateCard(const RequestData& request, int inde
         return nullptr;
     }
     card->SetName(request.ID);
-    if (auto* status = ChildComponent<StatusRequest>(*card, "Parent")) {
+    if (auto* status = PanelChildren::Component<StatusRequest>(*card, "Parent")) {
         status->index = index;
         status->realParent = card;
     }
@@ -456,12 +448,12 @@ bool RequestManager::FillItemRows(eng::GameObject& parent, const RequestData& re
         if (!row) continue;
         row->SetName(item.materialSO);
         PlaceInRow(*row, position++);
-        if (auto* name = ChildComponent<eng::Text>(*row, "txtName")) name->text = item.materialSO;
-        if (auto* label = ChildComponent<eng::Text>(*row, "txtValue"))
+        if (auto* name = PanelChildren::Component<eng::Text>(*row, "txtName")) name->text = item.materialSO;
+        if (auto* label = PanelChildren::Component<eng::Text>(*row, "txtValue"))
             label->text = std::to_string(have) + "/" + std::to_string(item.amount);
-        if (auto* icon = ChildComponent<eng::Image>(*row, "Image"))
+        if (auto* icon = PanelChildren::Component<eng::Image>(*row, "Image"))
             if (auto product = item.GetMaterial()) icon->sprite = product->icon;
-        SetChildActive(*row, "checkList", met);
+        PanelChildren::SetShown(*row, "checkList", met);
         if (auto* background = row->GetComponent<eng::Image>()) background->SetEnabled(met);
     }
     return claimable;
@@ -470,7 +462,7 @@ bool RequestManager::FillItemRows(eng::GameObject& parent, const RequestData& re
 void RequestManager::SetButtonsInteractable(bool interactable) {
     if (!contentRequest) return;
     for (eng::Transform* card : contentRequest->transform().children())
-        if (auto* button = ChildComponent<eng::Button>(card->gameObject(), "Parent"))
+        if (auto* button = PanelChildren::Component<eng::Button>(card->gameObject(), "Parent"))
             button->interactable = interactable;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/core/UICurrencyManager.h"
 #include "game/home/BaseCampManager.h"
@@ -28,18 +29,6 @@ const eng::Vector3 kBurstSize{80, 80, 80};
 // Passed to the burst as these very numbers.
 constexpr eng::Color kCoinBurstColor{255, 210, 4, 0.4f};
 constexpr eng::Color kGemBurstColor{4, 143, 255, 0.4f};
-
-eng::GameObject* Child(eng::GameObject* parent, std::string_view path) {
-    if (!parent) return nullptr;
-    eng::Transform* child = parent->transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(eng::GameObject* parent, std::string_view path) {
-    eng::GameObject* child = Child(parent, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 void SetText(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
@@ -63,7 +52,7 @@ eng::Vector3 ScreenPoint(const eng::RectTransform* rect) {
 // A burst of the reward box's icon from the box to its HUD counter.
 void Burst(const eng::Ref<eng::GameObject>& box, const eng::RectTransform* counter, eng::Color color) {
     if (!box || !UICurrencyManager::Instance) return;
-    auto* icon = ChildComponent<eng::Image>(box.get(), "Image");
+    auto* icon = PanelChildren::Component<eng::Image>(box.get(), "Image");
     UICurrencyManager::Instance->CurrencyUIAnimation(ScreenPoint(box->GetComponent<eng::RectTransform>()),
                                                      icon ? icon->sprite : "", ScreenPoint(counter),
                                                      kBurstSize, color);
@@ -165,16 +154,17 @@ std::vector<int> LevelUpManager::PickaxesGrantedUpTo(int level) const {
 
 void LevelUpManager::Fill(const Reward& reward) const {
     if (txtLevel) txtLevel->text = "LEVEL " + std::to_string(reward.shownNumber);
-    if (eng::GameObject* unlock = Child(groupUnlock.get(), "UnlockPickaxe")) {
+    if (eng::GameObject* unlock = PanelChildren::Object(groupUnlock.get(), "UnlockPickaxe")) {
         unlock->SetActive(reward.pickaxe != nullptr);
         if (reward.pickaxe) {
-            if (auto* image = ChildComponent<eng::Image>(unlock, "Image"))
+            if (auto* image = PanelChildren::Component<eng::Image>(unlock, "Image"))
                 image->sprite = reward.pickaxe->icon;
-            SetText(ChildComponent<eng::Text>(unlock, "nextUpgradeOffer"), "Unlock " + reward.pickaxe->nama);
+            SetText(PanelChildren::Component<eng::Text>(unlock, "nextUpgradeOffer"),
+                    "Unlock " + reward.pickaxe->nama);
         }
     }
-    SetText(ChildComponent<eng::Text>(gem.get(), "txtPrice"), std::to_string(reward.gem));
-    SetText(ChildComponent<eng::Text>(coin.get(), "txtPrice"), std::to_string(reward.coin));
+    SetText(PanelChildren::Component<eng::Text>(gem.get(), "txtPrice"), std::to_string(reward.gem));
+    SetText(PanelChildren::Component<eng::Text>(coin.get(), "txtPrice"), std::to_string(reward.coin));
 }
 
 void LevelUpManager::Pay(const Reward& reward) const {

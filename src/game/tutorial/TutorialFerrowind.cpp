@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/core/DATA.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/home/BaseCampManager.h"
 #include "game/home/CardPulse.h"
@@ -46,22 +47,6 @@ constexpr std::array<const char*, 8> kProducts = {"Brick",       "Copper Ingot",
 
 void PlaySound(const std::string& key) {
     if (SFXManager::s) SFXManager::s->Play(key);
-}
-
-eng::GameObject* ChildOf(const eng::GameObject* parent, std::string_view path) {
-    if (!parent) return nullptr;
-    eng::Transform* child = parent->transform().Find(path);
-    return child ? &child->gameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(const eng::GameObject* parent, std::string_view path) {
-    eng::GameObject* child = ChildOf(parent, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
-
-void SetChildActive(const eng::GameObject* parent, std::string_view path, bool active) {
-    if (eng::GameObject* child = ChildOf(parent, path)) child->SetActive(active);
 }
 
 eng::GameObject* ObjectOf(const eng::Component* component) {
@@ -254,7 +239,7 @@ void TutorialFerrowind::HideAll() {
 }
 
 void TutorialFerrowind::SetUpCloseButton(eng::GameObject& panel, eng::CanvasGroup& group) {
-    auto* close = ChildComponent<eng::Button>(&panel, "Close");
+    auto* close = PanelChildren::Component<eng::Button>(&panel, "Close");
     if (!close) return;
     close->onClick.RemoveAllListeners();
     close->onClick.AddListener(
@@ -269,7 +254,7 @@ void TutorialFerrowind::SetUpCloseButton(eng::GameObject& panel, eng::CanvasGrou
 
 void TutorialFerrowind::SetUpCloseButtonFirstTime(eng::GameObject& panel, eng::CanvasGroup& group) {
     SetUpCloseButton(panel, group);
-    if (auto* close = ChildComponent<eng::Button>(&panel, "Close"))
+    if (auto* close = PanelChildren::Component<eng::Button>(&panel, "Close"))
         close->onClick.AddListener([self = eng::Ref<TutorialFerrowind>(this)] {
             if (self) self->StartTask(self->CloseButtonFirstTime());
         });
@@ -288,11 +273,11 @@ const TutorialFerrowind::Rest& TutorialFerrowind::RestOf(eng::RectTransform& rec
 
 eng::Task TutorialFerrowind::StartAnim(eng::Ref<eng::GameObject> panel) {
     if (!panel) co_return;
-    eng::Ref<eng::Button> close = ChildComponent<eng::Button>(panel.get(), "Close");
+    eng::Ref<eng::Button> close = PanelChildren::Component<eng::Button>(panel.get(), "Close");
     if (close) close->interactable = false;
-    eng::Ref<eng::RectTransform> dialog = ChildComponent<eng::RectTransform>(panel.get(), "Dialog");
+    eng::Ref<eng::RectTransform> dialog = PanelChildren::Component<eng::RectTransform>(panel.get(), "Dialog");
     eng::Ref<eng::RectTransform> character =
-        ChildComponent<eng::RectTransform>(panel.get(), "Dialog/Character");
+        PanelChildren::Component<eng::RectTransform>(panel.get(), "Dialog/Character");
     if (!dialog || !character) {
         if (close) close->interactable = true;
         co_return;
@@ -329,7 +314,8 @@ eng::Task TutorialFerrowind::StartAnim(eng::Ref<eng::GameObject> panel) {
 }
 
 eng::Task TutorialFerrowind::HandPointer(eng::Ref<eng::GameObject> panel, eng::Ref<eng::GameObject> target) {
-    eng::Ref<eng::RectTransform> hand = ChildComponent<eng::RectTransform>(panel.get(), "HandPointer");
+    eng::Ref<eng::RectTransform> hand =
+        PanelChildren::Component<eng::RectTransform>(panel.get(), "HandPointer");
     const auto* aim = target ? target->GetComponent<eng::RectTransform>() : nullptr;
     if (!hand || !aim) {
         eng::Log::Warning("Tutorial: a hand pointer has no hand or nothing to point at");
@@ -350,13 +336,13 @@ eng::Task TutorialFerrowind::HandPointer(eng::Ref<eng::GameObject> panel, eng::R
 
 void TutorialFerrowind::Tutorial11Extend() {
     eng::GameObject* panel = ObjectOf(tutorial11.get());
-    eng::GameObject* first = ChildOf(panel, "Tahap0");
-    eng::GameObject* second = ChildOf(panel, "Tahap1");
+    eng::GameObject* first = PanelChildren::Object(panel, "Tahap0");
+    eng::GameObject* second = PanelChildren::Object(panel, "Tahap1");
     if (!first || !second) return;
     first->SetActive(true);
     second->SetActive(false);
     StartTask(StartAnim(first));
-    if (auto* close = ChildComponent<eng::Button>(first, "Close")) {
+    if (auto* close = PanelChildren::Component<eng::Button>(first, "Close")) {
         close->onClick.RemoveAllListeners();
         close->onClick.AddListener([self = eng::Ref<TutorialFerrowind>(this),
                                     first = eng::Ref<eng::GameObject>(first),
@@ -368,7 +354,7 @@ void TutorialFerrowind::Tutorial11Extend() {
             self->StartTask(self->StartAnim(second));
         });
     }
-    if (auto* close = ChildComponent<eng::Button>(second, "Close")) {
+    if (auto* close = PanelChildren::Component<eng::Button>(second, "Close")) {
         close->onClick.RemoveAllListeners();
         close->onClick.AddListener([self = eng::Ref<TutorialFerrowind>(this)] {
             if (!self) return;
@@ -391,8 +377,9 @@ void TutorialFerrowind::UnlockShopMenu() {
 eng::Task TutorialFerrowind::UnlockMenu(eng::Ref<eng::GameObject> panel, eng::Ref<eng::GameObject> button,
                                         int stage) {
     eng::Ref<eng::CanvasGroup> group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
-    eng::Ref<eng::Image> icon = ChildComponent<eng::Image>(panel.get(), "Icon");
-    eng::Ref<eng::UIParticleEmitter> particles = ChildComponent<eng::UIParticleEmitter>(panel.get(), "Anim");
+    eng::Ref<eng::Image> icon = PanelChildren::Component<eng::Image>(panel.get(), "Icon");
+    eng::Ref<eng::UIParticleEmitter> particles =
+        PanelChildren::Component<eng::UIParticleEmitter>(panel.get(), "Anim");
     if (group) {
         eng::Tweens::Kill(*group);
         eng::Tween::Fade(*group, 1, kFadeSeconds).SetUpdate(true);
@@ -415,13 +402,13 @@ eng::Task TutorialFerrowind::UnlockMenu(eng::Ref<eng::GameObject> panel, eng::Re
         });
     co_await eng::Delay(800);
 
-    SetChildActive(panel.get(), "Keterangan", true);
+    PanelChildren::SetShown(panel.get(), "Keterangan", true);
     if (particles) particles->Play();
     co_await eng::Delay(2000);
 
     if (particles) particles->Stop();
     const auto* aim = button ? button->GetComponent<eng::RectTransform>() : nullptr;
-    const auto* aimIcon = ChildComponent<eng::RectTransform>(button.get(), "Icon");
+    const auto* aimIcon = PanelChildren::Component<eng::RectTransform>(button.get(), "Icon");
     if (iconRect && aim) {
         const float scale = eng::RectTransform::ScaleFactorOf(*button);
         const eng::Vector2 to =
@@ -472,7 +459,7 @@ void TutorialFerrowind::CheckPickaxeShopArrowTutorial11Button() {
 void TutorialFerrowind::UnlockButton(eng::GameObject* button, bool isUnlock) {
     if (!button) return;
     if (auto* b = button->GetComponent<eng::Button>()) b->interactable = isUnlock;
-    if (auto* icon = ChildComponent<eng::Image>(button, "Icon"))
+    if (auto* icon = PanelChildren::Component<eng::Image>(button, "Icon"))
         icon->color = isUnlock ? eng::Color::White() : kLockedIcon;
     if (auto* pulse = button->GetComponent<CardPulse>()) {
         if (isUnlock)
@@ -480,8 +467,8 @@ void TutorialFerrowind::UnlockButton(eng::GameObject* button, bool isUnlock) {
         else
             pulse->Pause();
     }
-    SetChildActive(button, "LevelBadge", !isUnlock);
-    SetChildActive(button, "Lock", !isUnlock);
+    PanelChildren::SetShown(button, "LevelBadge", !isUnlock);
+    PanelChildren::SetShown(button, "Lock", !isUnlock);
 }
 
 void TutorialFerrowind::SkipTutorial() {
@@ -511,13 +498,13 @@ void TutorialFerrowind::SkipTutorial() {
 }
 
 void TutorialFerrowind::TutorialCompleteFirstRequest() {
-    eng::GameObject* cards = ChildOf(requestGroup.get(), "Content");
+    eng::GameObject* cards = PanelChildren::Object(requestGroup.get(), "Content");
     if (!cards) return;
     for (eng::Transform* card : cards->transform().children()) {
-        eng::GameObject* parent = ChildOf(&card->gameObject(), "Parent");
+        eng::GameObject* parent = PanelChildren::Object(&card->gameObject(), "Parent");
         auto* status = parent ? parent->GetComponent<StatusRequest>() : nullptr;
         if (!status || !status->isCanClaim) continue;
-        SetChildActive(parent, "HandTutorial", true);
+        PanelChildren::SetShown(parent, "HandTutorial", true);
         return;
     }
 }
