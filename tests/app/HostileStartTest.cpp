@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "app/Options.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/io/DataDir.h"
@@ -19,60 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder of the test's own, removed at the end.
-class Scratch {
-public:
-    Scratch() {
-        std::string base = fs::temp_directory_path().string() + "/forgecamp-start-XXXXXX";
-        if (char* made = ::mkdtemp(base.data())) path = made;
-    }
-    ~Scratch() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    std::string path;
-};
-
-struct Ran {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-// Runs a command in the shell, its output caught in files of `scratch`; a game that does not stop
-// on its own is stopped after two minutes and fails the test (exit code 124).
-Ran Shell(const std::string& command, const Scratch& scratch) {
-    const std::string out = scratch.path + "/stdout", err = scratch.path + "/stderr";
-    const int status = std::system(("timeout 120 " + command + " >'" + out + "' 2>'" + err + "'").c_str());
-    Ran run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = eng::Files::Read(out).value_or("");
-    run.err = eng::Files::Read(err).value_or("");
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-}
-
-// The game built beside this test.
-std::string Game() {
-    return eng::AssetRoot::ExecutableDir() + "/forgecamp";
-}
-
-// The game's executable placed at `to`: a second name for the built file where the folder allows,
-// so that it finds what is beside `to`, not what is beside the build.
-void PlaceGame(const std::string& to) {
-    fs::create_directories(fs::path(to).parent_path());
-    std::error_code error;
-    fs::create_hard_link(Game(), to, error);
-    if (error) fs::copy_file(Game(), to);
-}
-
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
 
 std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
