@@ -84,9 +84,9 @@ void AttackSystem::Update() {
         isCanceling = true;
         return;
     }
-    const std::shared_ptr<WeaponSO> weapon = playerData->weapon;
-    if (!weapon) return;
-    if (targetSystem) targetSystem->radius = weapon->range;
+    if (!playerData->weapon) return;
+    const float reach = playerData->Reach();
+    if (targetSystem) targetSystem->radius = reach;
     if (animator && animator->GetFloat("Move") > 0) {
         if (!isMoving) {
             isMoving = true;
@@ -101,7 +101,7 @@ void AttackSystem::Update() {
     }
     if (!HasTarget()) return;
     FaceTarget();
-    if (targetSystem->currentTargetDistance <= weapon->range && !doCombo && eng::Time::timeScale > 0)
+    if (targetSystem->currentTargetDistance <= reach && !doCombo && eng::Time::timeScale > 0)
         StartTask(StartCombo());
 }
 
@@ -254,14 +254,13 @@ bool AttackSystem::CanSeeTarget() const {
     if (!playerData->weapon) return true;
     const eng::Vector3 forward = transform().forward();
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(FirePosition() + forward, forward, hit, playerData->weapon->range * 2))
-        return true;
+    if (!eng::Physics::Raycast(FirePosition() + forward, forward, hit, playerData->Reach() * 2)) return true;
     return !(hit.collider && hit.collider->gameObject().CompareTag("Obstacle"));
 }
 
 bool AttackSystem::CanAttack() const {
     return HasTarget() && playerData->weapon && targetSystem->currentTarget == currentTarget &&
-           targetSystem->currentTargetDistance <= playerData->weapon->range;
+           targetSystem->currentTargetDistance <= playerData->Reach();
 }
 
 std::shared_ptr<const eng::AnimationClip> AttackSystem::GetAnimationClip(std::string_view name) const {

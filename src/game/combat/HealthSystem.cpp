@@ -133,6 +133,7 @@ bool HealthSystem::TakeDamage(int damage, bool crit, bool firstDamage) {
     if (gameObject().CompareTag("Enemy")) LifetimeCounters::Add(&LifetimeStats::damageDealtCount, lost);
     health -= damage;
     UpdateSlider();
+    if (onPlayer && Shield::instance) Shield::instance->GuardCriticalHealth(health, maxHealth);
     if (health > 0) return false;
     Die();
     return true;

@@ -1,10 +1,13 @@
 #include "game/combat/Shield.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/async/Awaiters.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/RES.h"
+#include "game/core/Saturated.h"
 
 namespace {
 
@@ -43,6 +46,17 @@ void Shield::DecreseShield() {
     shield = false;
     showShatter();
     HideShatter();
+}
+
+void Shield::GuardCriticalHealth(int health, int maxHealth) {
+    if (criticalGuardUsed || health <= 0 || static_cast<long long>(health) * 4 >= maxHealth) return;
+    auto playerData = RES::PlayerData();
+    if (playerData->criticalHealthShieldCount <= 0) return;
+    criticalGuardUsed = true;
+    playerData->currentShieldCount =
+        AddSaturated(std::max(playerData->currentShieldCount, 0), playerData->criticalHealthShieldCount);
+    shield = true;
+    if (curShield) curShield->SetActive(true);
 }
 
 void Shield::showShatter() {

@@ -19,12 +19,16 @@ public:
     float shatterScale = 1;
     eng::Ref<eng::GameObject> curShield;
     eng::Ref<eng::GameObject> curShatter;
+    bool criticalGuardUsed = false;  // this level's critical-health charges were given
 
     void Start() override;
 
     // Fills the charges from the sheet's maximum and raises the bubble when there are any.
     void init();
     void DecreseShield();
+    // The first time in a level that the player lives on below a quarter of `maxHealth`, adds the
+    // sheet's critical-health charges and raises the bubble.
+    void GuardCriticalHealth(int health, int maxHealth);
     void showShatter();
     // Hides the shatter a second later.
     void HideShatter();

@@ -4,7 +4,11 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/config/SheetEffects.h"
 #include "game/config/ShopSO.h"
 #include "game/core/DATA.h"
 #include "game/core/Saturated.h"
@@ -39,9 +43,24 @@ void ApplyTalent(const ShopSO& catalogue, std::string_view id, Stat& stat) {
     if (owned && owned->CurrentLevel > 0) Add(stat, talent->scalingPerLevel * owned->CurrentLevel);
 }
 
+bool InDreamLevel() {
+    return eng::Application::Exists() && eng::SceneManager::GetActiveScene().name() == "LevelScene";
+}
+
 }  // namespace
 
 void PlayerSO::LoadStats() {
+    if (!own) own = std::make_shared<const PlayerSO>(*this);
+    SheetEffects::Restore(*this, *own);
+    LoadTalents();
+    if (DATA::d && InDreamLevel()) SheetEffects::Apply(*this, DATA::d->playerData);
+}
+
+float PlayerSO::Reach() const {
+    return weapon ? weapon->range * rangeFactor : 0;
+}
+
+void PlayerSO::LoadTalents() {
     auto catalogue = eng::Resources::Load<ShopSO>("Talent/Talent");
     if (!catalogue) {
         eng::Log::Warning("No talent catalogue at Talent/Talent; stats are kept");
@@ -98,4 +117,6 @@ void from_json(const eng::Json& json, PlayerSO& sheet) {
     READ(isFatefulActive);
     READ(fatefulCount);
     READ(shadowStepDamage);
+    READ(rangeFactor);
+    READ(criticalHealthShieldCount);
 }

@@ -48,10 +48,22 @@ struct PlayerSO {
     bool isFatefulActive = false;
     int fatefulCount = 0;
     float shadowStepDamage = 1;
+    // Factor on the weapon's range wherever the reach is read; the shared weapon assets never change.
+    float rangeFactor = 1;
+    // Shield charges given once per dream level when health first falls below a quarter.
+    int criticalHealthShieldCount = 0;
+    // The sheet as the asset held it before its first rebuild: what every rebuild starts from.
+    std::shared_ptr<const PlayerSO> own;
 
     // Rebuilds the base stats and the talent damage from the talent catalogue ("Talent/Talent")
-    // and the player's owned talent levels. The combat modifiers are left alone.
+    // and the player's owned talent levels, and the combat modifiers from the sheet's own values;
+    // in a dream level ("LevelScene") the run's picked skills and equipped relic then move them.
     void LoadStats();
+    // The weapon's range as the player reaches with it; 0 without a weapon.
+    float Reach() const;
+
+private:
+    void LoadTalents();
 };
 
 void from_json(const eng::Json& json, PlayerSO& sheet);

@@ -171,6 +171,8 @@ void LevelManager::InitLevel() {
             health->RestoreHeal(playerData->healPerLevel);
     ShowDice();
     RES::PlayerData()->LoadStats();
+    if (currentPlayer)
+        if (auto* shield = currentPlayer->GetComponent<Shield>()) shield->criticalGuardUsed = false;
     const int m = currentMapCount;
     const int n = detailMap ? detailMap->MapCount : 0;
     const int b = detailMap ? detailMap->MiniBossCount : 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/TolvaneEngine/Scripts/Actors/TolvaneMover.h"
 #include "game/combat/RES.h"
 #include "game/combat/Shield.h"
 #include "game/core/DATA.h"
@@ -168,6 +169,9 @@ void RewardManager::Choose() {
     }
     if (buttonChoose) buttonChoose->SetActive(false);
     RES::PlayerData()->LoadStats();
+    // The mover copied its dash cooldown and speed when it started; a pick may have moved them.
+    if (eng::GameObject* player = eng::GameObject::FindWithTag("Player"))
+        if (auto* mover = player->GetComponent<TolvaneEngine::TolvaneMover>()) mover->TakeSheetSpeeds();
     if (skillOption->nama == "Shield" && Shield::instance) Shield::instance->init();
     skillOption.reset();
 }

@@ -129,6 +129,7 @@ TEST(Revive, RestoresHalfOfAHundredOnceARun) {
     health.health = 100;
     ASSERT_FLOAT_EQ(RES::PlayerData()->lastStand, 0.5f);
     ASSERT_TRUE(RES::PlayerData()->isLastStandActive) << "a run starts with one revive";
+    RES::PlayerData()->currentShieldCount = 0;  // the picked Shield's charges would take the fall
     Fall(driver);
     driver.Advance(0.3f);
     EXPECT_TRUE(LastStand::instance->IsOpen());

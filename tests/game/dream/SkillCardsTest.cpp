@@ -120,14 +120,14 @@ TEST(SkillCards, ChoosingShieldRaisesTheBubble) {
     Driver driver;
     StartScene(driver, kSave, "LevelScene");
     auto sheet = RES::PlayerData();
-    sheet->maxShieldCount = 2;
-    sheet->currentShieldCount = 0;
+    ASSERT_EQ(sheet->currentShieldCount, 0);
     Cards().InitRewardSkill(Skill("Calm"));
     driver.Advance(1);
     ASSERT_EQ(TextAt(driver, Card(2, "Group/txtTitle")), "Shield");
     ASSERT_TRUE(driver.PressButton(Card(2)));
     ASSERT_TRUE(driver.PressButton("Canvas/Cards/BtnChoose"));
-    EXPECT_EQ(sheet->currentShieldCount, 2);
+    EXPECT_EQ(sheet->maxShieldCount, 1) << "one level of Shield is one charge";
+    EXPECT_EQ(sheet->currentShieldCount, 1);
     EXPECT_TRUE(Shield::instance->shield);
 }
 

@@ -33,6 +33,10 @@ void TolvaneMover::Awake() {
 
 void TolvaneMover::Start() {
     playerData->LoadStats();
+    TakeSheetSpeeds();
+}
+
+void TolvaneMover::TakeSheetSpeeds() {
     dashCooldown = playerData->swiftDash;
     speedMultipler = playerData->moveSpeed;
 }

@@ -58,6 +58,8 @@ public:
     void PrepareDash();
     void Dash();
     eng::Task DashRoutine();
+    // Takes the dash cooldown and the speed factor from the sheet, as the start does.
+    void TakeSheetSpeeds();
 
     // Standing still: the stick is (almost) released.
     bool IsInteractable() const override;
