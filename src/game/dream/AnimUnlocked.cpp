@@ -115,7 +115,7 @@ void AnimUnlocked::RunAnimUnlockMapOrDiff(const std::string& what) {
 
 void AnimUnlocked::AnimUnlockMapDifficulty(eng::GameObject* item) {
     RunOrWait([this, item = eng::Ref<eng::GameObject>(item)] {
-        Opened();
+        open = true;
         ShowOverlay(true);
         HideCaptions();
         StartTask(LockBurst(item, std::nullopt, [this, item] { CloseAnim(item.get()); }));
@@ -133,7 +133,7 @@ void AnimUnlocked::CloseAnim(eng::GameObject* item) {
 
 void AnimUnlocked::Unlock() {
     RunOrWait([this] {
-        Opened();
+        open = true;
         ShowOverlay(true);
         HideCaptions();
         SetRibbonLabel("New Feature");
@@ -246,10 +246,6 @@ void AnimUnlocked::RunOrWait(std::function<void()> reveal) {
         return;
     }
     reveal();
-}
-
-void AnimUnlocked::Opened() {
-    open = true;
 }
 
 void AnimUnlocked::Closed() {

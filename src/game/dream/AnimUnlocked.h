@@ -7,7 +7,6 @@
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -75,7 +74,6 @@ private:
     void ShowPendingReveal();
     // Runs `reveal` now, or once the open reveal has closed.
     void RunOrWait(std::function<void()> reveal);
-    void Opened();
     void Closed();
     void ShowOverlay(bool shown);
     void HideCaptions();
