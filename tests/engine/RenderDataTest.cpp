@@ -311,6 +311,9 @@ TEST(SceneRenderer, DrawsCanvasesInSortingOrderParentsFirstWithTheirGroupsAlpha)
     widget("Closed", &panel.transform(), {50, 50}, {1, 1, 1, 1}).SetActive(false);
     auto& faded = widget("Faded", &hud.transform(), {50, 50}, {1, 1, 1, 1});
     faded.AddComponent<eng::CanvasGroup>().alpha = 0;
+    auto& shrunk = widget("Shrunk", &hud.transform(), {50, 50}, {1, 1, 1, 1});
+    shrunk.transform().SetLocalScale({1, 0, 1});
+    widget("InShrunk", &shrunk.transform(), {20, 20}, {1, 1, 1, 1});
 
     DrawList list = eng::SceneRenderer::Collect();
     auto quads = Quads(list);

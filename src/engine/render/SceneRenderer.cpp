@@ -163,6 +163,9 @@ void AddImage(DrawList& list, const Image& image, Rect rect, float alpha) {
 
 void CollectWidgets(DrawList& list, const GameObject& object, float alpha) {
     if (!object.activeSelf()) return;
+    // Widgets are drawn at their layout's size whatever their scale; one shrunk to nothing is not drawn.
+    const Vector3 scale = object.transform().localScale();
+    if (scale.x == 0 || scale.y == 0) return;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
     if (alpha <= 0) return;
     Rect rect = RectTransform::ScreenRectOf(object);

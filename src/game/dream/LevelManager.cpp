@@ -34,6 +34,7 @@
 #include "game/core/SFXManager.h"
 #include "game/core/ShuffleListExtension.h"
 #include "game/dream/Arrow.h"
+#include "game/dream/DreamProgress.h"
 #include "game/dream/ExitGate.h"
 #include "game/dream/LastStand.h"
 #include "game/dream/OfferTable.h"
@@ -429,6 +430,8 @@ void LevelManager::ShowGameover(bool isWin) {
     if (isWin) {
         Play("Victory");
         title = "VICTORY!";
+        // Saved before the way home, so the next map or grade is kept even if the game stops here.
+        if (DATA::d && DreamProgress::AdvanceAfterVictory(DATA::d->playerData)) DATA::d->SaveData();
     } else if (RES::PlayerData()->isLastStandActive && LastStand::instance) {
         isGameOver = true;
         LastStand::instance->InitLastStand();

@@ -4,6 +4,7 @@
 #include "game/combat/StateHitbox.h"
 #include "game/scenes/AchivementPanelPrefab.h"
 #include "game/scenes/AmbiencePrefabs.h"
+#include "game/scenes/AnimUnlockedPrefab.h"
 #include "game/scenes/BaseCampPanelPrefab.h"
 #include "game/scenes/BaseCampPrefab.h"
 #include "game/scenes/DreamLevelScene.h"
@@ -73,6 +74,7 @@ void GameScenes::RegisterAll() {
     ShopPanelPrefab::Register();
     QuestButtonPrefab::Register();
     AchivementPanelPrefab::Register();
+    AnimUnlockedPrefab::Register();
     TraderPanelPrefab::Register();
     EnemyPrefabs::Register();
     EnemyAttackPrefabs::Register();

@@ -12,6 +12,7 @@
 #include "game/combat/BaseCampRadius.h"
 #include "game/core/AreaChecker.h"
 #include "game/core/IconManager.h"
+#include "game/scenes/AnimUnlockedPrefab.h"
 #include "game/scenes/DreamHomeBuilder.h"
 #include "game/scenes/HomeAreasBuilder.h"
 #include "game/scenes/HomeTutorialPrefab.h"
@@ -57,5 +58,6 @@ void HomeScene::Build(eng::Scene& scene) {
     DreamHomeBuilder::Build(scene, canvas);
     MetaPanelsBuilder::PlaceHome(canvas);
     HomeTutorialPrefab::Place(canvas);
+    AnimUnlockedPrefab::Place(canvas);
     if (eng::GameObject* notice = eng::Instantiate("Notice", &canvas.transform())) notice->SetName("Notice");
 }

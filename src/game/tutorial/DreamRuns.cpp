@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/VirtualCamera.h"
+#include "game/dream/AnimUnlocked.h"
 #include "game/dream/LevelManager.h"
 #include "game/dream/UIManager.h"
 
@@ -17,6 +18,12 @@ Nimbrel::LevelManager* DreamLevel() {
     Nimbrel::LevelManager* level = Nimbrel::LevelManager::Instance.get();
     if (!level) eng::Log::Info("Tutorial: no dream level in this scene; skipped");
     return level;
+}
+
+Nimbrel::AnimUnlocked* UnlockReveal() {
+    Nimbrel::AnimUnlocked* reveal = Nimbrel::AnimUnlocked::instance.get();
+    if (!reveal) eng::Log::Info("Tutorial: no unlock reveal in this scene; skipped");
+    return reveal;
 }
 
 }  // namespace
@@ -39,8 +46,9 @@ std::function<void()> DreamRuns::SelesaiDialog = [] {
 std::function<void()> DreamRuns::End1 = [] {
     if (auto* level = DreamLevel()) level->StartTask(level->End1());
 };
-// The unlock reveal is not built: its key is skipped.
-std::function<void()> DreamRuns::Unlock;
+std::function<void()> DreamRuns::Unlock = [] {
+    if (auto* reveal = UnlockReveal()) reveal->Unlock();
+};
 
 void DreamRuns::SayMissing(const std::string& name) {
     eng::Log::Info("Tutorial: no " + name + " in this game; skipped");

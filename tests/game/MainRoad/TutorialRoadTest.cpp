@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "game/combat/RES.h"
 #include "game/core/DATA.h"
+#include "game/dream/AnimUnlocked.h"
 #include "game/home/BagSystem.h"
 #include "game/home/InteractionZone.h"
 #include "game/tutorial/PoinHelper.h"
@@ -302,7 +303,17 @@ TEST(TutorialRoad, ARecordAtHomeWalksItsScreensAsFarAsTheHomeRaisesThem) {
     ReadThrough(driver, "Canvas/TutorialManager/7/Dialog_opening4", 2);
     EXPECT_EQ(Stage(), 8);
     EXPECT_EQ(SavedRecord()["tutorialStage"], 8);
-    EXPECT_TRUE(driver.LogContains("no unlock reveal in this game"));
+    // The feature reveal: the weapon, then the relic, each closed by a tap, and the areas open.
+    ASSERT_TRUE(Nimbrel::AnimUnlocked::instance->IsOpen());
+    for (const char* area : {"RelicArea", "WeaponArea", "WakeArea", "TraderArea"})
+        EXPECT_TRUE(Locked(driver, area)) << area;
+    for (int reveal = 0; reveal < 2; ++reveal) {
+        ASSERT_TRUE(driver.StepUntil([] { return Nimbrel::AnimUnlocked::instance->CloseReady(); }, 3));
+        ASSERT_TRUE(driver.PressButton("Canvas/AnimUnlocked/ButtonClose").ran) << reveal;
+    }
+    ASSERT_TRUE(driver.StepUntil([] { return !Nimbrel::AnimUnlocked::instance->IsOpen(); }, 1));
+    for (const char* area : {"RelicArea", "WeaponArea", "WakeArea", "TraderArea"})
+        EXPECT_FALSE(Locked(driver, area)) << area;
     driver.Advance(2);
     for (int stage = 0; stage <= 7; ++stage) EXPECT_FALSE(ScreenShown(driver, stage)) << stage;
     EXPECT_TRUE(driver.Find("DreamHome")->activeSelf());
