@@ -34,7 +34,7 @@ struct Area {
     const char* close = nullptr;  // the close button of the panel it opens, if any
 };
 constexpr Area kAreas[] = {
-    {"RelicArea", "Relics: the relic panel is not built yet"},
+    {"RelicArea", "Relics: the relic panel opens", false, "Canvas/RelicPanel/List/Window/btnClose"},
     {"WeaponArea", "Weapons: the weapon panel is not built yet"},
     {"WakeArea", "Wake up: to the dream home", true},
     {"TraderArea", "Trader: the daily trader opens", false, "Canvas/TraderPanel/Window/btnClose"},
