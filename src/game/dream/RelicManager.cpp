@@ -53,6 +53,7 @@ void RelicManager::Awake() {
 void RelicManager::Start() {
     relicSOs = eng::Resources::LoadAll<RelicSO>("Relic");
     if (relicSOs.empty()) eng::Log::Warning("RelicManager: no relic definitions under Relic");
+    ReportUnknownEntries();
     KeepOneEquipped();
     InitMyRelic();
     Init();
@@ -71,6 +72,14 @@ void RelicManager::Start() {
 const RelicSO* RelicManager::Definition(std::string_view id) const {
     auto it = std::find_if(relicSOs.begin(), relicSOs.end(), [id](const auto& r) { return r->name == id; });
     return it == relicSOs.end() ? nullptr : it->get();
+}
+
+void RelicManager::ReportUnknownEntries() const {
+    if (!DATA::d) return;
+    for (const MyRelic& mr : DATA::d->playerData.myRelic)
+        if (!Definition(mr.ID))
+            eng::Log::Warning("saved relic '" + mr.ID +
+                              "' is not in the catalogue; kept in the save, not used");
 }
 
 // A save may hold more than one equipped relic: the first unlocked one with a definition stays.
@@ -272,6 +281,7 @@ void RelicManager::CloseAnim() {
         if (auto* bg = Parts::Component<eng::CanvasGroup>(*animGacha, "BG"))
             eng::Tween::Fade(*bg, 0, kFadeSeconds).SetUpdate(true);
         SetShown(*animGacha, "BG/txt", false);
+        SetShown(*animGacha, "ButtonClose", false);
     }
     StartTask(FlyToRow());
 }
@@ -306,7 +316,6 @@ void RelicManager::ResetCard() {
         group->transform().SetLocalRotation(eng::IdentityRotation());
     }
     SetShown(*animGacha, "Group/Cover", true);
-    SetShown(*animGacha, "ButtonClose", false);
 }
 
 void RelicManager::FadePanel(eng::GameObject* object, float alpha, float seconds) {

@@ -62,6 +62,7 @@ public:
 private:
     enum class Phase { idle, spinning, shown, closing };
 
+    void ReportUnknownEntries() const;
     void KeepOneEquipped();
     const RelicSO* Definition(std::string_view id) const;
     void SetUpRow(eng::GameObject& row, const std::shared_ptr<RelicSO>& r, const MyRelic* mr);

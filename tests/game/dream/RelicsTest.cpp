@@ -272,6 +272,7 @@ TEST(Relics, ADrawSpinsTheCardShowsTheRelicAndCloseFliesItIntoItsRow) {
 
     ASSERT_TRUE(driver.PressButton(kClose));
     EXPECT_FALSE(Shown(*driver.Find(kGacha), "BG/txt"));
+    EXPECT_FALSE(driver.Find(kClose)->activeSelf());
     eng::GameObject& row = Row(drawn.c_str());
     EXPECT_FALSE(row.IsDestroying()) << "the rebuilt list's row, not the one it replaced";
     EXPECT_EQ(Part<eng::Text>(row, "txtTitle").text, Relics().pilihan->nama);
@@ -322,6 +323,8 @@ TEST(Relics, AnEntryWithoutADefinitionStaysSavedAndUnlisted) {
     EXPECT_EQ(saved[1], std::make_tuple(std::string("Hawk Eye"), true, false));
     EXPECT_EQ(driver.Find(kContent)->transform().childCount(), 6);
     EXPECT_EQ(Relics().RowOf("Lost Relic"), nullptr);
+    EXPECT_TRUE(
+        driver.LogContains("saved relic 'Lost Relic' is not in the catalogue; kept in the save, not used"));
 }
 
 TEST(Relics, TwoEquippedInASaveLeaveTheFirstOwnedOneWithADefinition) {
@@ -329,6 +332,7 @@ TEST(Relics, TwoEquippedInASaveLeaveTheFirstOwnedOneWithADefinition) {
         const char* name;
         std::string relics;
         std::vector<std::string> equippedAfter;
+        bool cleared = true;  // some entry lost its equipped flag
     };
     const Case cases[] = {
         {"two owned", Entry("Ember Fang", true, true) + "," + Entry("Hawk Eye", true, true), {"Ember Fang"}},
@@ -342,7 +346,7 @@ TEST(Relics, TwoEquippedInASaveLeaveTheFirstOwnedOneWithADefinition) {
          Entry("Vital Root", true, true) + "," + Entry("Ember Fang", true, true) + "," +
              Entry("Hawk Eye", true, true),
          {"Vital Root"}},
-        {"one", Entry("Hawk Eye", true, true), {"Hawk Eye"}},
+        {"one", Entry("Hawk Eye", true, true), {"Hawk Eye"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,6 +356,7 @@ TEST(Relics, TwoEquippedInASaveLeaveTheFirstOwnedOneWithADefinition) {
         for (const auto& [id, unlocked, isEquip] : SavedRelics())
             if (isEquip) equipped.push_back(id);
         EXPECT_EQ(equipped, c.equippedAfter);
+        EXPECT_EQ(driver.LogContains("was equipped as well; unequipped"), c.cleared);
         for (const char* name : kNames)
             EXPECT_EQ(Shown(Row(name), "Equip"), name == c.equippedAfter[0]) << name;
     }
