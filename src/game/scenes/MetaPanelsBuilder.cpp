@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/dream/RelicManager.h"
+#include "game/dream/UIManager.h"
 #include "game/home/InteractionZone.h"
 #include "game/meta/AchivementManager.h"
 #include "game/meta/ShopManager.h"
@@ -70,4 +71,7 @@ void MetaPanelsBuilder::PlaceHome(eng::GameObject& canvas) {
             [relics = eng::Ref<Nimbrel::RelicManager>(panel->GetComponent<Nimbrel::RelicManager>())] {
                 if (relics) relics->OpenRelic(true);
             });
+    OpenFromArea("DevArea", "Developer room: 9999 coins, gems and gold soul added", [] {
+        if (Nimbrel::UIManager::Instance) Nimbrel::UIManager::Instance->CheatAdd();
+    });
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/UIParticleEmitter.h"
 #include "game/core/DATA.h"
 #include "game/dream/RelicManager.h"
+#include "game/home/InteractionZone.h"
 
 using eng::testing::Driver;
 using Nimbrel::RelicManager;
@@ -360,4 +361,18 @@ TEST(Relics, TwoEquippedInASaveLeaveTheFirstOwnedOneWithADefinition) {
         for (const char* name : kNames)
             EXPECT_EQ(Shown(Row(name), "Equip"), name == c.equippedAfter[0]) << name;
     }
+}
+
+TEST(Relics, TheDeveloperRoomPaysForADraw) {
+    Driver driver;
+    StartScene(driver, Save(0), "MainWithUI");
+    auto* zone = driver.Find("Areas/DevArea")->GetComponent<Nimbrel::InteractionZone>();
+    ASSERT_NE(zone, nullptr);
+    zone->action.Invoke();
+    EXPECT_EQ(Record().currency.goldSoul, 9999);
+    Relics().OpenRelic(true);
+    driver.Advance(0.3f);
+    ASSERT_TRUE(driver.PressButton(kUnlock));
+    EXPECT_EQ(SavedRecord()["currency"]["goldSoul"].get<int>(), 9949);
+    EXPECT_EQ(Unlocked(), 1);
 }

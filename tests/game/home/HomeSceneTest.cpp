@@ -41,7 +41,7 @@ constexpr Area kAreas[] = {
     {"AchievementArea", "Achievements: the achievements panel opens", false,
      "Canvas/AchievementPanel/Window/btnClose"},
     {"TalentArea", "Talents: the talent shop opens", false, "Canvas/ShopPanel/Window/btnClose"},
-    {"DevArea", "Developer room: the developer room is not built yet"},
+    {"DevArea", "Developer room: 9999 coins, gems and gold soul added"},
 };
 
 int LogLinesWith(const Driver& driver, std::string_view text) {
