@@ -376,3 +376,21 @@ TEST(Relics, TheDeveloperRoomPaysForADraw) {
     EXPECT_EQ(SavedRecord()["currency"]["goldSoul"].get<int>(), 9949);
     EXPECT_EQ(Unlocked(), 1);
 }
+
+TEST(Relics, TheLastLockedRelicIsTheOneDrawnAndThenTheDrawIsDisabled) {
+    std::string relics;
+    for (const char* name : kNames)
+        relics += (relics.empty() ? "" : ",") + Entry(name, std::string(name) != "Stone Heart", false);
+    Driver driver;
+    StartScene(driver, Save(100, relics), "MainWithUI");
+    Relics().OpenRelic(true);
+    driver.Advance(0.3f);
+    ASSERT_TRUE(driver.PressButton(kUnlock));
+    EXPECT_EQ(Relics().pilihan->name, "Stone Heart");
+    EXPECT_EQ(Unlocked(), 6);
+    driver.Advance(2.3f);
+    ASSERT_TRUE(driver.PressButton(kClose));
+    driver.Advance(0.7f);
+    EXPECT_FALSE(driver.PressButton(kUnlock));
+    EXPECT_EQ(Record().currency.goldSoul, 50);
+}
