@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,9 +61,10 @@ PlayerData& Record() {
     return DATA::d->playerData;
 }
 
+// The live row of a relic; a missing one fails the test.
 eng::GameObject& Row(const char* name) {
     eng::GameObject* row = Relics().RowOf(name);
-    EXPECT_NE(row, nullptr) << name;
+    if (!row) throw std::runtime_error(std::string("no row for ") + name);
     return *row;
 }
 
