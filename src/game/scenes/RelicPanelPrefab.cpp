@@ -112,6 +112,13 @@ void BuildDraw(eng::GameObject& root, RelicManager& relics) {
     HiddenBackdrop(bg, kDark);
     Label(bg, "txt", kBottom, {0, 150}, {500, 40}, 26, "A new relic!").gameObject().SetActive(false);
 
+    // Under the card, thrown far enough to be seen around it.
+    auto& burst = Widget(overlay, "Anim", kCenter, {0, 0}, {10, 10}).AddComponent<eng::UIParticleEmitter>();
+    burst.burstCount = 40;
+    burst.emissionRate = 0;
+    burst.startSpeed = 900;
+    burst.startColor = kGold;
+
     auto& card = Widget(overlay, "Group", kCenter, {0, -420}, kCardSize);
     auto& face = Span(card, "Relic", eng::Vector2(0), eng::Vector2(1));
     Picture(face, kCard);
@@ -119,11 +126,6 @@ void BuildDraw(eng::GameObject& root, RelicManager& relics) {
     auto& title = Span(face, "txtTitle", {0.05f, 0.05f}, {0.95f, 0.25f}).AddComponent<eng::Text>();
     title.fontSize = 24;
     Overlay(Span(card, "Cover", eng::Vector2(0), eng::Vector2(1)), eng::Color::White(), "Relic Cover");
-
-    auto& burst = Widget(overlay, "Anim", kCenter, {0, 0}, {10, 10}).AddComponent<eng::UIParticleEmitter>();
-    burst.burstCount = 40;
-    burst.emissionRate = 0;
-    burst.startColor = kGold;
 
     auto& close = ButtonWidget(overlay, "ButtonClose", kBottom, {0, 70}, {200, 60}, kEquip);
     Label(close, "Text", kCenter, {0, 0}, {200, 60}, 24, "OK");
