@@ -31,6 +31,7 @@
 #include "game/scenes/ProductFragmentPrefab.h"
 #include "game/scenes/ProductPrefabs.h"
 #include "game/scenes/QuestButtonPrefab.h"
+#include "game/scenes/RelicPanelPrefab.h"
 #include "game/scenes/RequestBoardPrefab.h"
 #include "game/scenes/ShopPanelPrefab.h"
 #include "game/scenes/TolvaneBootScene.h"
@@ -76,6 +77,7 @@ void GameScenes::RegisterAll() {
     AchivementPanelPrefab::Register();
     AnimUnlockedPrefab::Register();
     TraderPanelPrefab::Register();
+    RelicPanelPrefab::Register();
     EnemyPrefabs::Register();
     EnemyAttackPrefabs::Register();
     GoblinPrefab::Register();

@@ -7,12 +7,15 @@
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/dream/RelicManager.h"
+#include "game/dream/UIManager.h"
 #include "game/home/InteractionZone.h"
 #include "game/meta/AchivementManager.h"
 #include "game/meta/ShopManager.h"
 #include "game/meta/TraderManager.h"
 #include "game/scenes/AchivementPanelPrefab.h"
 #include "game/scenes/QuestButtonPrefab.h"
+#include "game/scenes/RelicPanelPrefab.h"
 #include "game/scenes/ShopPanelPrefab.h"
 #include "game/scenes/TraderPanelPrefab.h"
 
@@ -62,4 +65,13 @@ void MetaPanelsBuilder::PlaceHome(eng::GameObject& canvas) {
                      [shop = eng::Ref<ShopManager>(panel->GetComponent<ShopManager>())] {
                          if (shop) shop->OpenShop(true);
                      });
+    if (eng::GameObject* panel = RelicPanelPrefab::Place(canvas))
+        OpenFromArea(
+            "RelicArea", "Relics: the relic panel opens",
+            [relics = eng::Ref<Nimbrel::RelicManager>(panel->GetComponent<Nimbrel::RelicManager>())] {
+                if (relics) relics->OpenRelic(true);
+            });
+    OpenFromArea("DevArea", "Developer room: 9999 coins, gems and gold soul added", [] {
+        if (Nimbrel::UIManager::Instance) Nimbrel::UIManager::Instance->CheatAdd();
+    });
 }

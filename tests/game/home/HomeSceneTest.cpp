@@ -34,14 +34,14 @@ struct Area {
     const char* close = nullptr;  // the close button of the panel it opens, if any
 };
 constexpr Area kAreas[] = {
-    {"RelicArea", "Relics: the relic panel is not built yet"},
+    {"RelicArea", "Relics: the relic panel opens", false, "Canvas/RelicPanel/List/Window/btnClose"},
     {"WeaponArea", "Weapons: the weapon panel is not built yet"},
     {"WakeArea", "Wake up: to the dream home", true},
     {"TraderArea", "Trader: the daily trader opens", false, "Canvas/TraderPanel/Window/btnClose"},
     {"AchievementArea", "Achievements: the achievements panel opens", false,
      "Canvas/AchievementPanel/Window/btnClose"},
     {"TalentArea", "Talents: the talent shop opens", false, "Canvas/ShopPanel/Window/btnClose"},
-    {"DevArea", "Developer room: the developer room is not built yet"},
+    {"DevArea", "Developer room: 9999 coins, gems and gold soul added"},
 };
 
 int LogLinesWith(const Driver& driver, std::string_view text) {
