@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "DreamPlayer.h"
@@ -14,7 +16,9 @@
 #include "engine/ui/Text.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/RES.h"
+#include "game/config/PlayerSO.h"
 #include "game/core/DATA.h"
+#include "game/dream/AnimUnlocked.h"
 #include "game/dream/LastStand.h"
 #include "game/dream/LevelManager.h"
 #include "game/dream/RewardManager.h"
@@ -70,34 +74,32 @@ void PlayOpening(DreamPlayer& player) {
     ASSERT_TRUE(player.PickFirstCard());
 }
 
-}  // namespace
-
-TEST(DreamRun, HomeToVictoryAndBack) {
-    Driver driver;
-    StartHome(driver, kSave);
-    const int coins = DATA::d->playerData.currency.coin;
-    const int kills = DATA::d->playerData.lifetimeStats.killEnemiesCount;
-    DreamPlayer player(driver);
-    EnterLevel(driver, player);
-    PlayOpening(player);
-
-    LevelManager* level = LevelManager::Instance.get();
+// What a run to its victory paid and killed beyond the boss's coins.
+struct RunTally {
     int paid = kBossCoins;
     int killed = 0;
+};
+
+// Every map of the level in turn: its waves fought, its pickup taken and a card picked, its gate
+// walked into; then the victory panel's way home.
+void PlayToVictoryAndGoHome(Driver& driver, DreamPlayer& player, RunTally& tally,
+                            const std::function<void()>& duringTheRun = {}) {
+    LevelManager* level = LevelManager::Instance.get();
     const int maps = level->detailMap->MapCount;
     for (int map = 0; map < maps; ++map) {
         SCOPED_TRACE("map " + std::to_string(map));
         ASSERT_EQ(level->currentMapCount, map);
-        killed += map == maps - 1 ? 1 : level->designedWave * level->designedWave;
+        tally.killed += map == maps - 1 ? 1 : level->designedWave * level->designedWave;
         ASSERT_TRUE(player.FightWave(240));
         ASSERT_TRUE(player.PlayerAlive());
         ASSERT_TRUE(level->IsMapCleared());
+        if (duringTheRun) duringTheRun();
         if (map == maps - 1) break;
         if (map > 0) {
             GameObject* pickup = GameObject::Find("Reward3D(Clone)");
             ASSERT_NE(pickup, nullptr);
             const RewardChosen kind = DATA::d->playerData.rewardChosen;
-            if (kind == RewardChosen::darkness) paid += kDarknessPickup;
+            if (kind == RewardChosen::darkness) tally.paid += kDarknessPickup;
             ASSERT_TRUE(player.WalkTo(pickup->transform().position(), 0.4f));
             driver.Advance(1.2f);
             if (Nimbrel::RewardManager::instance->IsOpen()) {
@@ -112,16 +114,70 @@ TEST(DreamRun, HomeToVictoryAndBack) {
     ASSERT_TRUE(driver.PressButton("Canvas/GameOver/panel/BtnHome"));
     driver.Step(3);
     ASSERT_EQ(ActiveScene(), "MainWithUI");
+}
+
+}  // namespace
+
+TEST(DreamRun, HomeToVictoryAndBack) {
+    Driver driver;
+    StartHome(driver, kSave);
+    const int coins = DATA::d->playerData.currency.coin;
+    const int kills = DATA::d->playerData.lifetimeStats.killEnemiesCount;
+    DreamPlayer player(driver);
+    EnterLevel(driver, player);
+    PlayOpening(player);
+    const int maps = LevelManager::Instance->detailMap->MapCount;
+    RunTally tally;
+    PlayToVictoryAndGoHome(driver, player, tally);
 
     const eng::Json saved = SavedRecord();
     EXPECT_EQ(saved["currentScene"], "MainWithUI");
     EXPECT_EQ(saved["rewardChosen"], 9);
     EXPECT_TRUE(saved["mySkills"].empty());
     EXPECT_EQ(saved["isDead"], false);
-    EXPECT_EQ(saved["currency"]["coin"], coins + paid);
-    EXPECT_EQ(saved["lifetimeStats"]["killEnemiesCount"], kills + killed);
+    EXPECT_EQ(saved["currency"]["coin"], coins + tally.paid);
+    EXPECT_EQ(saved["lifetimeStats"]["killEnemiesCount"], kills + tally.killed);
     EXPECT_EQ(saved["lifetimeStats"]["completeMapCount"], maps) << "every map counts for the achievements";
     EXPECT_EQ(saved["lifetimeStats"]["defeatBossCount"], 1);
+}
+
+// The equipped relic widens the reach for the whole run and never outside it; the victory opens
+// the next map set, which the home reveals once.
+TEST(DreamRun, VictoryOpensNextMap) {
+    Driver driver;
+    eng::Json save = eng::Json::parse(kSave);
+    save["myRelic"] = eng::Json::parse(R"([{"ID":"Hawk Eye","isUnlock":true,"isEquip":true}])");
+    StartHome(driver, save.dump());
+    PlayerSO& sheet = *RES::PlayerData();
+    const float weaponRange = sheet.weapon->range;
+    EXPECT_EQ(sheet.rangeFactor, 1) << "the relic acts only in a dream level";
+    DreamPlayer player(driver);
+    EnterLevel(driver, player);
+    PlayOpening(player);
+    const auto reachIsBoosted = [&] {
+        EXPECT_FLOAT_EQ(sheet.rangeFactor, 1.15f);
+        EXPECT_FLOAT_EQ(sheet.Reach(), sheet.weapon->range * 1.15f);
+    };
+    reachIsBoosted();
+    const std::shared_ptr<WeaponSO> fightWeapon = sheet.weapon;
+    const float fightRange = fightWeapon->range;
+    RunTally tally;
+    PlayToVictoryAndGoHome(driver, player, tally, reachIsBoosted);
+
+    EXPECT_EQ(sheet.rangeFactor, 1) << "back home the sheet is the talents' alone";
+    auto* reveal = Nimbrel::AnimUnlocked::instance.get();
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->IsOpen());
+    EXPECT_EQ(driver.Find("Canvas/AnimUnlocked/Ribbon/Label")->GetComponent<eng::Text>()->text, "MAP II");
+    const eng::Json saved = SavedRecord();
+    EXPECT_EQ(saved["playerMap"], 1);
+    EXPECT_EQ(saved["unlockedNewMap"], false);
+    EXPECT_TRUE(saved["mySkills"].empty());
+    EXPECT_EQ(saved["myRelic"].size(), 6);
+    EXPECT_EQ(saved["myRelic"][0]["ID"], "Hawk Eye");
+    EXPECT_EQ(saved["myRelic"][0]["isEquip"], true);
+    EXPECT_EQ(sheet.weapon->range, weaponRange) << "the shared weapon assets keep their range";
+    EXPECT_EQ(fightWeapon->range, fightRange);
 }
 
 TEST(DreamRun, FallsEndHomeWithAndWithoutARevive) {
