@@ -31,6 +31,7 @@
 #include "game/core/DATA.h"
 #include "game/core/LifetimeCounters.h"
 #include "game/core/Notice.h"
+#include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 #include "game/core/ShuffleListExtension.h"
 #include "game/dream/Arrow.h"
@@ -56,11 +57,6 @@ void Play(const char* key) {
 
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-eng::Text* LabelUnder(eng::GameObject* root, const char* path) {
-    eng::Transform* child = root ? root->transform().Find(path) : nullptr;
-    return child ? child->gameObject().GetComponent<eng::Text>() : nullptr;
 }
 
 void HideArrow(const eng::Ref<eng::GameObject>& arrow) {
@@ -158,7 +154,7 @@ void LevelManager::ShowDice() {
     if (!panelRefreshExitGate || !playerData) return;
     panelRefreshExitGate->SetActive(playerData->isFatefulActive);
     if (!playerData->isFatefulActive) return;
-    if (eng::Text* count = LabelUnder(panelRefreshExitGate.get(), "status/txt"))
+    if (eng::Text* count = PanelChildren::Component<eng::Text>(panelRefreshExitGate.get(), "status/txt"))
         count->text = std::to_string(playerData->fatefulCount);
 }
 
@@ -397,7 +393,7 @@ void LevelManager::RefreshGate() {
     }
     Play("RefreshGate");
     --playerData->fatefulCount;
-    if (eng::Text* count = LabelUnder(panelRefreshExitGate.get(), "status/txt"))
+    if (eng::Text* count = PanelChildren::Component<eng::Text>(panelRefreshExitGate.get(), "status/txt"))
         count->text = std::to_string(playerData->fatefulCount);
     listCurrentReward = listReward;
     listCurrentSkill = listSkill;
@@ -450,7 +446,8 @@ void LevelManager::ShowGameover(bool isWin) {
         group->blocksRaycasts = true;
         group->interactable = true;
     }
-    if (eng::Text* label = LabelUnder(panelGameOver.get(), "panel/txtTitle")) label->text = title;
+    if (eng::Text* label = PanelChildren::Component<eng::Text>(panelGameOver.get(), "panel/txtTitle"))
+        label->text = title;
     if (eng::Transform* home = panelGameOver->transform().Find("panel/BtnHome"))
         if (auto* button = home->gameObject().GetComponent<eng::Button>()) {
             button->onClick.RemoveAllListeners();

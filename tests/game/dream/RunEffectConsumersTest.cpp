@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DreamScene.h"
+#include "RunSave.h"
 #include "engine/assets/Prefabs.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Driver.h"
@@ -24,19 +25,6 @@ using Nimbrel::LevelManager;
 
 namespace {
 
-std::string Save(const std::string& picks, const std::string& relics = "") {
-    return R"({"level":3,"playerMap":0,"tutorialFinish":true,"tutorialStage":13,"mySkills":[)" + picks +
-           R"(],"myRelic":[)" + relics + "]}";
-}
-
-std::string Pick(const std::string& group, const std::string& option, int level) {
-    return R"({"IDGroup":")" + group + R"(","ID":")" + option + R"(","level":)" + std::to_string(level) + "}";
-}
-
-std::string Equipped(const std::string& id) {
-    return R"({"ID":")" + id + R"(","isUnlock":true,"isEquip":true})";
-}
-
 GameObject& Player() {
     return *LevelManager::Instance->currentPlayer;
 }
@@ -51,9 +39,9 @@ T& OnPlayer() {
 TEST(RunEffectConsumers, TheRunsPlayerStartsWithTheMovedDashSpeedHealthAndShield) {
     Driver driver;
     StartScene(driver,
-               Save(Pick("Joy", "Swift Dash", 1) + "," + Pick("Joy", "Movement Speed", 1) + "," +
-                        Pick("Calm", "Shield", 2),
-                    Equipped("Vital Root")),
+               RunSave::Record(RunSave::Pick("Joy", "Swift Dash", 1) + "," + RunSave::Pick("Joy", "Movement Speed", 1) + "," +
+                        RunSave::Pick("Calm", "Shield", 2),
+                    RunSave::Relic("Vital Root")),
                "LevelScene");
     driver.Step();
     auto& mover = OnPlayer<TolvaneEngine::TolvaneMover>();
@@ -71,7 +59,7 @@ TEST(RunEffectConsumers, TheRunsPlayerStartsWithTheMovedDashSpeedHealthAndShield
 
 TEST(RunEffectConsumers, APickDuringTheLevelReachesTheMover) {
     Driver driver;
-    StartScene(driver, Save(""), "LevelScene");
+    StartScene(driver, RunSave::Record(""), "LevelScene");
     driver.Step();
     auto& mover = OnPlayer<TolvaneEngine::TolvaneMover>();
     ASSERT_FLOAT_EQ(mover.dashCooldown, 2);
@@ -85,7 +73,7 @@ TEST(RunEffectConsumers, APickDuringTheLevelReachesTheMover) {
 
 TEST(RunEffectConsumers, RangeBoostWidensTargetingWithoutRewritingTheWeapon) {
     Driver driver;
-    StartScene(driver, Save("", Equipped("Hawk Eye")), "LevelScene");
+    StartScene(driver, RunSave::Record("", RunSave::Relic("Hawk Eye")), "LevelScene");
     driver.Step(2);
     auto sheet = RES::PlayerData();
     ASSERT_TRUE(sheet->weapon);
@@ -101,7 +89,7 @@ TEST(RunEffectConsumers, AttackSpeedShortensAComboStep) {
     } cases[] = {{0, 1}, {1, 1 / 1.1f}, {3, 1 / 1.3f}};
     for (const Case& c : cases) {
         Driver driver;
-        StartScene(driver, Save(c.level ? Pick("Joy", "Attack Speed", c.level) : ""), "LevelScene");
+        StartScene(driver, RunSave::Record(c.level ? RunSave::Pick("Joy", "Attack Speed", c.level) : ""), "LevelScene");
         driver.Step(2);
         auto* level = LevelManager::Instance.get();
         ASSERT_FALSE(level->enemyPrefabs.empty());
@@ -128,7 +116,7 @@ TEST(RunEffectConsumers, SlowEnemyAttackLengthensAWindUp) {
     } cases[] = {{0, 0.5f}, {2, 0.6f}};
     for (const Case& c : cases) {
         Driver driver;
-        StartScene(driver, Save(c.level ? Pick("Determination", "Slow Enemy Attack", c.level) : ""),
+        StartScene(driver, RunSave::Record(c.level ? RunSave::Pick("Determination", "Slow Enemy Attack", c.level) : ""),
                    "LevelScene");
         auto* level = LevelManager::Instance.get();
         const eng::Vector3 at = Player().transform().position() + eng::Vector3(40, 0, 40);
@@ -144,7 +132,7 @@ TEST(RunEffectConsumers, SlowEnemyAttackLengthensAWindUp) {
 
 TEST(RunEffectConsumers, TheCriticalHealthShieldComesOncePerLevel) {
     Driver driver;
-    StartScene(driver, Save("", Equipped("Last Ward")), "LevelScene");
+    StartScene(driver, RunSave::Record("", RunSave::Relic("Last Ward")), "LevelScene");
     driver.Step();
     auto& health = OnPlayer<HealthSystem>();
     auto sheet = RES::PlayerData();
@@ -173,7 +161,7 @@ TEST(RunEffectConsumers, TheCriticalHealthShieldComesOncePerLevel) {
 
 TEST(RunEffectConsumers, WithoutTheRelicLowHealthGivesNoShield) {
     Driver driver;
-    StartScene(driver, Save(""), "LevelScene");
+    StartScene(driver, RunSave::Record(""), "LevelScene");
     driver.Step();
     auto& health = OnPlayer<HealthSystem>();
     health.TakeDamage(30);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DreamScene.h"
+#include "RunSave.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/RES.h"
@@ -17,19 +18,6 @@
 using eng::testing::Driver;
 
 namespace {
-
-std::string Pick(const std::string& group, const std::string& option, int level) {
-    return R"({"IDGroup":")" + group + R"(","ID":")" + option + R"(","level":)" + std::to_string(level) + "}";
-}
-
-std::string Relic(const std::string& id, bool equipped = true) {
-    return R"({"ID":")" + id + R"(","isUnlock":true,"isEquip":)" + (equipped ? "true" : "false") + "}";
-}
-
-std::string Save(const std::string& picks, const std::string& relics = "") {
-    return R"({"level":3,"playerMap":0,"tutorialFinish":true,"tutorialStage":13,"mySkills":[)" + picks +
-           R"(],"myRelic":[)" + relics + "]}";
-}
 
 // Every field a skill or relic can move, in table order.
 std::vector<float> Moved(const PlayerSO& sheet) {
@@ -65,67 +53,76 @@ TEST(RunEffects, EachSkillAndRelicMovesItsFieldInADreamLevel) {
         float before, after;
     };
     const Case cases[] = {
-        {"cr adds", Pick("Anger", "Critical Rate", 2), "", Real(&PlayerSO::criticalChance), 0.1f, 0.2f},
-        {"cd adds", Pick("Anger", "Critical Damage", 2), "", Real(&PlayerSO::criticalDamage), 1.5f, 2},
-        {"berserk adds", Pick("Anger", "Berserk", 2), "", Real(&PlayerSO::berserkChance), 0, 0.2f},
-        {"damageReduction adds", Pick("Calm", "Damage Reduction", 2), "", Real(&PlayerSO::damageReduction), 0,
-         0.1f},
-        {"shield adds charges", Pick("Calm", "Shield", 2), "", Whole(&PlayerSO::maxShieldCount), 0, 2},
-        {"evasion adds", Pick("Calm", "Evasion", 2), "", Real(&PlayerSO::evasion), 0, 0.1f},
-        {"damage adds", Pick("Courage", "Damage Boost", 2), "", Real(&PlayerSO::damageBoost), 1, 1.2f},
-        {"armorPenetration adds", Pick("Courage", "Armor Penetration", 2), "",
-         Real(&PlayerSO::armorPenetration), 0, 0.2f},
-        {"counter adds", Pick("Courage", "Counter Attack", 2), "", Real(&PlayerSO::counterAttackChance), 0,
+        {"cr adds", RunSave::Pick("Anger", "Critical Rate", 2), "", Real(&PlayerSO::criticalChance), 0.1f,
          0.2f},
-        {"lifeStealOnHit adds", Pick("Determination", "Life Steal", 2), "", Real(&PlayerSO::lifesteal), 0,
-         0.1f},
-        {"doubleAtk adds", Pick("Determination", "Double Attack", 2), "", Real(&PlayerSO::doubleAttackChance),
-         0, 0.2f},
-        {"slowEnemyAtk lengthens, 0 counting as 1", Pick("Determination", "Slow Enemy Attack", 2), "",
-         Real(&PlayerSO::slowEnemyAttackSpeed), 0, 1.2f},
-        {"atkSpd shortens", Pick("Joy", "Attack Speed", 2), "", Real(&PlayerSO::attackSpeed), 1, 1 / 1.2f},
-        {"movementSpeed raises", Pick("Joy", "Movement Speed", 2), "", Real(&PlayerSO::moveSpeed), 0.45f,
-         0.45f * 1.2f},
-        {"swiftDash shortens", Pick("Joy", "Swift Dash", 2), "", Real(&PlayerSO::swiftDash), 2, 2 / 1.4f},
-        {"atkBoost adds", "", Relic("Ember Fang"), Real(&PlayerSO::damageBoost), 1, 1.1f},
-        {"rangeBoost raises the reach", "", Relic("Hawk Eye"), Real(&PlayerSO::rangeFactor), 1, 1.15f},
-        {"shieldWhenCriticalHP adds charges", "", Relic("Last Ward"),
+        {"cd adds", RunSave::Pick("Anger", "Critical Damage", 2), "", Real(&PlayerSO::criticalDamage), 1.5f,
+         2},
+        {"berserk adds", RunSave::Pick("Anger", "Berserk", 2), "", Real(&PlayerSO::berserkChance), 0, 0.2f},
+        {"damageReduction adds", RunSave::Pick("Calm", "Damage Reduction", 2), "",
+         Real(&PlayerSO::damageReduction), 0, 0.1f},
+        {"shield adds charges", RunSave::Pick("Calm", "Shield", 2), "", Whole(&PlayerSO::maxShieldCount), 0,
+         2},
+        {"evasion adds", RunSave::Pick("Calm", "Evasion", 2), "", Real(&PlayerSO::evasion), 0, 0.1f},
+        {"damage adds", RunSave::Pick("Courage", "Damage Boost", 2), "", Real(&PlayerSO::damageBoost), 1,
+         1.2f},
+        {"armorPenetration adds", RunSave::Pick("Courage", "Armor Penetration", 2), "",
+         Real(&PlayerSO::armorPenetration), 0, 0.2f},
+        {"counter adds", RunSave::Pick("Courage", "Counter Attack", 2), "",
+         Real(&PlayerSO::counterAttackChance), 0, 0.2f},
+        {"lifeStealOnHit adds", RunSave::Pick("Determination", "Life Steal", 2), "",
+         Real(&PlayerSO::lifesteal), 0, 0.1f},
+        {"doubleAtk adds", RunSave::Pick("Determination", "Double Attack", 2), "",
+         Real(&PlayerSO::doubleAttackChance), 0, 0.2f},
+        {"slowEnemyAtk lengthens, 0 counting as 1", RunSave::Pick("Determination", "Slow Enemy Attack", 2),
+         "", Real(&PlayerSO::slowEnemyAttackSpeed), 0, 1.2f},
+        {"atkSpd shortens", RunSave::Pick("Joy", "Attack Speed", 2), "", Real(&PlayerSO::attackSpeed), 1,
+         1 / 1.2f},
+        {"movementSpeed raises", RunSave::Pick("Joy", "Movement Speed", 2), "", Real(&PlayerSO::moveSpeed),
+         0.45f, 0.45f * 1.2f},
+        {"swiftDash shortens", RunSave::Pick("Joy", "Swift Dash", 2), "", Real(&PlayerSO::swiftDash), 2,
+         2 / 1.4f},
+        {"atkBoost adds", "", RunSave::Relic("Ember Fang"), Real(&PlayerSO::damageBoost), 1, 1.1f},
+        {"rangeBoost raises the reach", "", RunSave::Relic("Hawk Eye"), Real(&PlayerSO::rangeFactor), 1,
+         1.15f},
+        {"shieldWhenCriticalHP adds charges", "", RunSave::Relic("Last Ward"),
          Whole(&PlayerSO::criticalHealthShieldCount), 0, 1},
-        {"lifesteal adds", "", Relic("Leech Tooth"), Real(&PlayerSO::lifesteal), 0, 0.05f},
-        {"defBoost adds", "", Relic("Stone Heart"), Real(&PlayerSO::damageReduction), 0, 0.1f},
-        {"hpBoost raises, truncated", "", Relic("Vital Root"), Whole(&PlayerSO::maxHealth), 35, 40},
-        {"a pick and a relic add up", Pick("Courage", "Damage Boost", 1), Relic("Ember Fang"),
-         Real(&PlayerSO::damageBoost), 1, 1.2f},
-        {"levels add up", Pick("Anger", "Critical Rate", 1) + "," + Pick("Calm", "Evasion", 3), "",
+        {"lifesteal adds", "", RunSave::Relic("Leech Tooth"), Real(&PlayerSO::lifesteal), 0, 0.05f},
+        {"defBoost adds", "", RunSave::Relic("Stone Heart"), Real(&PlayerSO::damageReduction), 0, 0.1f},
+        {"hpBoost raises, truncated", "", RunSave::Relic("Vital Root"), Whole(&PlayerSO::maxHealth), 35, 40},
+        {"a pick and a relic add up", RunSave::Pick("Courage", "Damage Boost", 1),
+         RunSave::Relic("Ember Fang"), Real(&PlayerSO::damageBoost), 1, 1.2f},
+        {"levels add up",
+         RunSave::Pick("Anger", "Critical Rate", 1) + "," + RunSave::Pick("Calm", "Evasion", 3), "",
          Real(&PlayerSO::evasion), 0, 0.15f},
-        {"an unequipped relic does nothing", "", Relic("Ember Fang", false), Real(&PlayerSO::damageBoost), 1,
-         1},
+        {"an unequipped relic does nothing", "", RunSave::Relic("Ember Fang", false),
+         Real(&PlayerSO::damageBoost), 1, 1},
     };
-    const PlayerSO unmoved = SheetInLevel(Save(""));
+    const PlayerSO unmoved = SheetInLevel(RunSave::Record(""));
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(c.field(unmoved), c.before) << c.name;
-        EXPECT_FLOAT_EQ(c.field(SheetInLevel(Save(c.picks, c.relics))), c.after) << c.name;
+        EXPECT_FLOAT_EQ(c.field(SheetInLevel(RunSave::Record(c.picks, c.relics))), c.after) << c.name;
     }
 }
 
 TEST(RunEffects, WeaponKindRelicsMoveNothing) {
-    const std::vector<float> unmoved = Moved(SheetInLevel(Save("")));
+    const std::vector<float> unmoved = Moved(SheetInLevel(RunSave::Record("")));
     for (int type = static_cast<int>(RelicSO::TypeRelic::swordBoost);
          type <= static_cast<int>(RelicSO::TypeRelic::dualBoost); ++type) {
         Driver driver;
         eng::Resources::Load<RelicSO>("Relic/Ember Fang")->typeRelic = static_cast<RelicSO::TypeRelic>(type);
-        StartScene(driver, Save("", Relic("Ember Fang")), "LevelScene");
+        StartScene(driver, RunSave::Record("", RunSave::Relic("Ember Fang")), "LevelScene");
         EXPECT_EQ(Moved(*RES::PlayerData()), unmoved) << type;
     }
 }
 
 TEST(RunEffects, TenRebuildsInARowGiveOneSheet) {
     Driver driver;
-    StartScene(driver,
-               Save(Pick("Anger", "Critical Rate", 2) + "," + Pick("Joy", "Swift Dash", 1) + "," +
-                        Pick("Calm", "Shield", 1),
-                    Relic("Vital Root")),
-               "LevelScene");
+    StartScene(
+        driver,
+        RunSave::Record(RunSave::Pick("Anger", "Critical Rate", 2) + "," +
+                            RunSave::Pick("Joy", "Swift Dash", 1) + "," + RunSave::Pick("Calm", "Shield", 1),
+                        RunSave::Relic("Vital Root")),
+        "LevelScene");
     auto sheet = RES::PlayerData();
     const std::vector<float> once = Moved(*sheet);
     for (int i = 0; i < 10; ++i) sheet->LoadStats();
@@ -135,14 +132,15 @@ TEST(RunEffects, TenRebuildsInARowGiveOneSheet) {
 }
 
 TEST(RunEffects, OutsideADreamLevelTheSheetIsTheTalentsAloneAndTheRelicActsAgainInTheNextLevel) {
-    const std::vector<float> unmoved = Moved(SheetInLevel(Save("")));
-    const std::string picks = Pick("Anger", "Critical Rate", 2) + "," + Pick("Joy", "Swift Dash", 1);
+    const std::vector<float> unmoved = Moved(SheetInLevel(RunSave::Record("")));
+    const std::string picks =
+        RunSave::Pick("Anger", "Critical Rate", 2) + "," + RunSave::Pick("Joy", "Swift Dash", 1);
     struct Case {
         const char* scene;
     } cases[] = {{"MainWithUI"}, {"Gameplay 1"}};
     for (const Case& c : cases) {
         Driver driver;
-        StartScene(driver, Save(picks, Relic("Hawk Eye")), "LevelScene");
+        StartScene(driver, RunSave::Record(picks, RunSave::Relic("Hawk Eye")), "LevelScene");
         auto sheet = RES::PlayerData();
         ASSERT_FLOAT_EQ(sheet->rangeFactor, 1.15f) << c.scene;
 
@@ -160,10 +158,13 @@ TEST(RunEffects, ChancesAndDamageReductionStayWithinOneHoweverManyPicks) {
     Driver driver;
     eng::Resources::Load<SkillSO>("Skill/Anger")->skillOptions[2].value = -1;  // Berserk
     StartScene(driver,
-               Save(Pick("Anger", "Critical Rate", 100) + "," + Pick("Calm", "Evasion", 1000) + "," +
-                        Pick("Calm", "Damage Reduction", 30) + "," + Pick("Courage", "Counter Attack", 50) +
-                        "," + Pick("Determination", "Double Attack", 11) + "," + Pick("Anger", "Berserk", 3),
-                    Relic("Stone Heart")),
+               RunSave::Record(RunSave::Pick("Anger", "Critical Rate", 100) + "," +
+                                   RunSave::Pick("Calm", "Evasion", 1000) + "," +
+                                   RunSave::Pick("Calm", "Damage Reduction", 30) + "," +
+                                   RunSave::Pick("Courage", "Counter Attack", 50) + "," +
+                                   RunSave::Pick("Determination", "Double Attack", 11) + "," +
+                                   RunSave::Pick("Anger", "Berserk", 3),
+                               RunSave::Relic("Stone Heart")),
                "LevelScene");
     const auto sheet = RES::PlayerData();
     EXPECT_FLOAT_EQ(sheet->criticalChance, 1);
@@ -175,7 +176,7 @@ TEST(RunEffects, ChancesAndDamageReductionStayWithinOneHoweverManyPicks) {
 }
 
 TEST(RunEffects, PicksAndRelicsWithoutAUsableDefinitionDoNothing) {
-    const std::vector<float> unmoved = Moved(SheetInLevel(Save("")));
+    const std::vector<float> unmoved = Moved(SheetInLevel(RunSave::Record("")));
     struct Case {
         std::string name;
         std::string picks, relics;
@@ -183,25 +184,25 @@ TEST(RunEffects, PicksAndRelicsWithoutAUsableDefinitionDoNothing) {
         std::function<void()> breakCatalogue = [] {};
     };
     const Case cases[] = {
-        {"an option no skill has", Pick("Anger", "Nope", 1), "",
+        {"an option no skill has", RunSave::Pick("Anger", "Nope", 1), "",
          "Picked skill 'Nope' of 'Anger' has no definition; it has no effect"},
-        {"a skill group that does not exist", Pick("Nothing", "Critical Rate", 1), "",
+        {"a skill group that does not exist", RunSave::Pick("Nothing", "Critical Rate", 1), "",
          "Picked skill 'Critical Rate' of 'Nothing' has no definition; it has no effect"},
-        {"a negative level", Pick("Anger", "Critical Rate", -3), "", ""},
-        {"an option type beyond the enum", Pick("Anger", "Critical Rate", 1), "",
+        {"a negative level", RunSave::Pick("Anger", "Critical Rate", -3), "", ""},
+        {"an option type beyond the enum", RunSave::Pick("Anger", "Critical Rate", 1), "",
          "Skill option 'Critical Rate' has the unknown type 42; it has no effect",
          [] {
              eng::Resources::Load<SkillSO>("Skill/Anger")->skillOptions[0].typeSkill = TypeOptionSkill(42);
          }},
-        {"a relic type beyond the enum", "", Relic("Ember Fang"),
+        {"a relic type beyond the enum", "", RunSave::Relic("Ember Fang"),
          "Relic 'Ember Fang' has the unknown type 12; it has no effect",
          [] { eng::Resources::Load<RelicSO>("Relic/Ember Fang")->typeRelic = RelicSO::TypeRelic(12); }},
-        {"a relic without a definition", "", Relic("Lost Relic"), ""},
+        {"a relic without a definition", "", RunSave::Relic("Lost Relic"), ""},
     };
     for (const Case& c : cases) {
         Driver driver;
         c.breakCatalogue();
-        StartScene(driver, Save(c.picks, c.relics), "LevelScene");
+        StartScene(driver, RunSave::Record(c.picks, c.relics), "LevelScene");
         EXPECT_EQ(Moved(*RES::PlayerData()), unmoved) << c.name;
         if (!c.log.empty()) {
             EXPECT_TRUE(driver.LogContains(c.log)) << c.name;
@@ -217,12 +218,13 @@ TEST(RunEffects, TheFirstEquippedRelicWithADefinitionActs) {
         std::string name, relics;
         float damageBoost, rangeFactor;
     } cases[] = {
-        {"a stale id before it", Relic("Lost Relic") + "," + Relic("Hawk Eye"), 1, 1.15f},
-        {"two equipped", Relic("Ember Fang") + "," + Relic("Hawk Eye"), 1.1f, 1},
-        {"an unequipped one before it", Relic("Ember Fang", false) + "," + Relic("Hawk Eye"), 1, 1.15f},
+        {"a stale id before it", RunSave::Relic("Lost Relic") + "," + RunSave::Relic("Hawk Eye"), 1, 1.15f},
+        {"two equipped", RunSave::Relic("Ember Fang") + "," + RunSave::Relic("Hawk Eye"), 1.1f, 1},
+        {"an unequipped one before it",
+         RunSave::Relic("Ember Fang", false) + "," + RunSave::Relic("Hawk Eye"), 1, 1.15f},
     };
     for (const Case& c : cases) {
-        const PlayerSO sheet = SheetInLevel(Save("", c.relics));
+        const PlayerSO sheet = SheetInLevel(RunSave::Record("", c.relics));
         EXPECT_FLOAT_EQ(sheet.damageBoost, c.damageBoost) << c.name;
         EXPECT_FLOAT_EQ(sheet.rangeFactor, c.rangeFactor) << c.name;
     }
