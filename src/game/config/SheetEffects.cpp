@@ -65,7 +65,7 @@ void AddSkills(const std::vector<MySkill>& picks, Effects& effects) {
 
 void AddRelic(const std::vector<MyRelic>& owned, Effects& effects) {
     for (const MyRelic& relic : owned) {
-        if (!relic.isEquip) continue;
+        if (!relic.isEquip || !relic.isUnlock) continue;  // a save may mark a relic it does not own
         const auto definition = eng::Resources::Load<RelicSO>("Relic/" + relic.ID);
         if (!definition) continue;
         const int type = static_cast<int>(definition->typeRelic);

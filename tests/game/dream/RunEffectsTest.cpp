@@ -222,6 +222,8 @@ TEST(RunEffects, TheFirstEquippedRelicWithADefinitionActs) {
         {"two equipped", RunSave::Relic("Ember Fang") + "," + RunSave::Relic("Hawk Eye"), 1.1f, 1},
         {"an unequipped one before it",
          RunSave::Relic("Ember Fang", false) + "," + RunSave::Relic("Hawk Eye"), 1, 1.15f},
+        {"a locked one marked equipped before it",
+         R"({"ID":"Ember Fang","isUnlock":false,"isEquip":true},)" + RunSave::Relic("Hawk Eye"), 1, 1.15f},
     };
     for (const Case& c : cases) {
         const PlayerSO sheet = SheetInLevel(RunSave::Record("", c.relics));
