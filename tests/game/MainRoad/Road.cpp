@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 
+#include "Stick.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
@@ -31,8 +32,6 @@
 namespace {
 
 // The joystick's stick area covers the screen; a drag of this many pixels is a full push.
-constexpr eng::Vector2 kStick{300, 300};
-constexpr float kPush = 60;
 // A walk that gains less than this much ground in a check interval is held up by a node: it
 // steps aside for a moment before heading on.
 constexpr float kStuckGain = 0.1f;
@@ -81,13 +80,6 @@ float FlatDistance(eng::Vector3 a, eng::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-// Up on the stick walks +x+z: the stick is the world direction turned back by 45 degrees.
-eng::Vector2 StickFor(eng::Vector3 to) {
-    const float length = std::hypot(to.x, to.z);
-    if (length < 1e-4f) return eng::Vector2(0);
-    return eng::Vector2(to.x - to.z, to.x + to.z) / (length * std::sqrt(2.0f));
-}
-
 std::shared_ptr<MaterialSO> RawMaterialOf(const Storage& product) {
     return DATA::d->FindMaterialAccordingHasilOlah(product);
 }
@@ -124,7 +116,7 @@ bool Road::RunTo(eng::Vector3 point, float near, float maxSeconds) {
 }
 
 bool Road::WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchEnemies, bool& threatened) {
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
     eng::Vector3 checkedAt = Here();
     float nextCheck = eng::Time::unscaledTime + kStuckCheckSeconds;
     float sidestepUntil = 0;
@@ -155,11 +147,12 @@ bool Road::WalkLeg(eng::Vector3 point, float near, float maxSeconds, bool watchE
                 checkedAt = Here();
                 nextCheck = now + kStuckCheckSeconds;
             }
-            driver.PointerDrag(kStick + kPush * StickFor(now < sidestepUntil ? sidestep : to));
+            driver.PointerDrag(Stick::kCentre +
+                               Stick::kPush * Stick::For(now < sidestepUntil ? sidestep : to));
             return false;
         },
         maxSeconds);
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     driver.Step(2);
     return arrived;
 }
@@ -169,18 +162,18 @@ void Road::CloseCampPanel() {
     const eng::GameObject* panel = driver.Find(kCampPanel);
     const auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
     if (!group || !group->blocksRaycasts || group->alpha <= 0) return;
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     EXPECT_TRUE(driver.PressButton(kCloseCampPanel).ran);
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
 }
 
 void Road::CloseGatePanel() {
     const eng::GameObject* panel = driver.Find(kGatePanel);
     const auto* group = panel ? panel->GetComponent<eng::CanvasGroup>() : nullptr;
     if (!group || !group->blocksRaycasts) return;
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     EXPECT_TRUE(driver.PressButton(kStayAtGate).ran);
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
 }
 
 bool Road::WalkIntoGate(const std::function<bool()>& until, float maxSeconds) {
@@ -190,15 +183,15 @@ bool Road::WalkIntoGate(const std::function<bool()>& until, float maxSeconds) {
         return false;
     }
     const eng::Vector3 at = gate->transform().position();
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
     const bool done = driver.StepUntil(
         [&] {
             if (until()) return true;
-            driver.PointerDrag(kStick + kPush * StickFor(at - Here()));
+            driver.PointerDrag(Stick::kCentre + Stick::kPush * Stick::For(at - Here()));
             return false;
         },
         maxSeconds);
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     return done;
 }
 
@@ -531,7 +524,7 @@ bool Road::TutorialWaits() const {
 
 bool Road::FollowTutorial() {
     if (TutorialDone() || !TutorialWaits()) return false;
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     // A panel's close answers once its guide has come in.
     bool acted = false;
     while (BlockingPanel() && driver.StepUntil([&] { return CloseTutorialPanel(); }, 1)) acted = true;
@@ -561,7 +554,7 @@ bool Road::FollowTutorial() {
         EXPECT_TRUE(driver.StepUntil([] { return SavedStage() != 11; }, 10)) << "the camp panel opens";
         driver.Advance(0.5f);
         CloseCampPanel();
-        driver.PointerUp(kStick);
+        driver.PointerUp(Stick::kCentre);
         driver.Advance(0.5f);
         return true;
     }
@@ -664,15 +657,11 @@ void Road::Engage(EnemyAgent& enemy) {
                 return true;
             const eng::Vector3 to = foe->transform().position() - Here();
             if (std::hypot(to.x, to.z) > kThreatReach + 2) return true;  // it gave up
-            const bool approach = std::hypot(to.x, to.z) > kStrikeDistance;
-            if (approach && !pressed) driver.PointerDown(kStick);
-            if (!approach && pressed) driver.PointerUp(kStick);
-            pressed = approach;
-            if (approach) driver.PointerDrag(kStick + kPush * StickFor(to));
+            Stick::Approach(driver, to, kStrikeDistance, pressed);
             return false;
         },
         kGiveUpFightSeconds);
-    if (pressed) driver.PointerUp(kStick);
+    if (pressed) driver.PointerUp(Stick::kCentre);
     driver.Step(2);
 }
 
@@ -685,7 +674,7 @@ void Road::Heal() {
 
 bool Road::RespawnIfDown() {
     if (Player().GetComponent<HealthSystem>()->alive) return false;
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     const bool respawned = driver.StepUntil([&] { return driver.PressButton(kRespawn).ran; }, 10);
     EXPECT_TRUE(respawned) << "the game-over panel offers a respawn";
     driver.StepUntil([&] { return Player().GetComponent<HealthSystem>()->alive; }, 5);

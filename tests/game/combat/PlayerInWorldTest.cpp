@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Stick.h"
 #include "TutorialDone.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -46,7 +47,6 @@ eng::GameObject& SpawnDummy(Driver& driver, eng::Vector3 at, int health) {
 }
 
 // The joystick's stick area covers the screen; the dash button sits at the bottom right.
-constexpr eng::Vector2 kStick{300, 300};
 constexpr eng::Vector2 kDashButton{1110, 170};
 constexpr int kDashFinger = 1;
 constexpr const char* kRespawnButton = "Canvas/CanvasGameOver/Popup/Button_Respawn";
@@ -75,10 +75,10 @@ TEST(PlayerInWorld, WalksDashesFightsAndRespawns) {
 
     // Walk away from the camp at the origin: hold the stick pushed down for a second.
     const eng::Vector3 start = player->transform().position();
-    driver.PointerDown(kStick);
-    driver.PointerDrag(kStick + eng::Vector2(0, -60));
+    driver.PointerDown(Stick::kCentre);
+    driver.PointerDrag(Stick::kCentre + eng::Vector2(0, -60));
     driver.Advance(1);
-    driver.PointerUp(kStick + eng::Vector2(0, -60));
+    driver.PointerUp(Stick::kCentre + eng::Vector2(0, -60));
     driver.Advance(0.3f);
     const eng::Vector3 walked = player->transform().position();
     EXPECT_GT(eng::Distance(start, walked), 1.0f) << "the stick moves the player";
@@ -163,10 +163,10 @@ TEST(PlayerInWorld, InputSwitchedOffWhileAimingTheDashLeavesNoAimBehind) {
 
         // The stick walks again, and no dash goes off by itself.
         const eng::Vector3 start = player->transform().position();
-        driver.PointerDown(kStick);
-        driver.PointerDrag(kStick + eng::Vector2(0, -60));
+        driver.PointerDown(Stick::kCentre);
+        driver.PointerDrag(Stick::kCentre + eng::Vector2(0, -60));
         driver.Advance(1);
-        driver.PointerUp(kStick + eng::Vector2(0, -60));
+        driver.PointerUp(Stick::kCentre + eng::Vector2(0, -60));
         EXPECT_GT(eng::Distance(start, player->transform().position()), 1.0f)
             << c.name << ": the stick walks";
         EXPECT_FALSE(driver.StepUntil([&] { return mover->isDashing; }, 3)) << c.name;

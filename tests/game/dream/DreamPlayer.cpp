@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Stick.h"
 #include "engine/core/Time.h"
 #include "game/combat/EnemyAgent.h"
 #include "game/combat/HealthSystem.h"
@@ -11,19 +12,10 @@
 
 namespace {
 
-constexpr eng::Vector2 kStick{300, 300};
-constexpr float kPush = 60;
 constexpr float kStrikeDistance = 1.5f;
 
 float Flat(eng::Vector3 a, eng::Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-// Up on the stick walks +x+z.
-eng::Vector2 StickFor(eng::Vector3 to) {
-    const float length = std::hypot(to.x, to.z);
-    if (length < 1e-4f) return eng::Vector2(0);
-    return eng::Vector2(to.x - to.z, to.x + to.z) / (length * std::sqrt(2.0f));
 }
 
 EnemyAgent* NearestEnemy(eng::Vector3 from) {
@@ -51,17 +43,17 @@ bool DreamPlayer::PlayerAlive() const {
 }
 
 bool DreamPlayer::WalkTo(eng::Vector3 point, float near, float maxSeconds) {
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
     const bool arrived = driver.StepUntil(
         [&] {
             if (!Player()) return false;
             const eng::Vector3 to = point - Here();
             if (std::hypot(to.x, to.z) <= near) return true;
-            driver.PointerDrag(kStick + kPush * StickFor(to));
+            driver.PointerDrag(Stick::kCentre + Stick::kPush * Stick::For(to));
             return false;
         },
         maxSeconds);
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     driver.Step(2);
     return arrived;
 }
@@ -75,15 +67,11 @@ bool DreamPlayer::FightWave(float maxSeconds) {
             EnemyAgent* enemy = NearestEnemy(Here());
             if (!enemy) return level && (level->IsMapCleared() || level->isGameOver) && !level->isSummoning;
             const eng::Vector3 to = enemy->transform().position() - Here();
-            const bool approach = std::hypot(to.x, to.z) > kStrikeDistance;
-            if (approach && !pressed) driver.PointerDown(kStick);
-            if (!approach && pressed) driver.PointerUp(kStick);
-            pressed = approach;
-            if (approach) driver.PointerDrag(kStick + kPush * StickFor(to));
+            Stick::Approach(driver, to, kStrikeDistance, pressed);
             return false;
         },
         maxSeconds);
-    if (pressed) driver.PointerUp(kStick);
+    if (pressed) driver.PointerUp(Stick::kCentre);
     driver.Step(2);
     return done;
 }
@@ -123,15 +111,15 @@ bool DreamPlayer::TakeGate() {
     // Raised gates stand at height 0; the rise takes 2 s.
     driver.Advance(2.5f);
     const eng::Vector3 gate = gates->GetChild(0).position();
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
     const bool through = driver.StepUntil(
         [&] {
             if (Nimbrel::LevelManager::Instance->currentMapCount != map) return true;
-            driver.PointerDrag(kStick + kPush * StickFor(gate - Here()));
+            driver.PointerDrag(Stick::kCentre + Stick::kPush * Stick::For(gate - Here()));
             return false;
         },
         20);
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     driver.Step(2);
     return through;
 }

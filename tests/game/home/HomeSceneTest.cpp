@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "SoundPlayer.h"
+#include "Stick.h"
 #include "TutorialDone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,9 +24,6 @@ using eng::testing::Driver;
 using Nimbrel::InteractionZone;
 
 namespace {
-
-constexpr eng::Vector2 kStick{300, 300};
-constexpr float kPush = 60;
 
 struct Area {
     const char* name;
@@ -53,25 +51,18 @@ GameObject& Player() {
     return *GameObject::FindWithTag("Player");
 }
 
-// Up on the stick walks +x+z.
-eng::Vector2 StickFor(Vector3 to) {
-    const float length = std::hypot(to.x, to.z);
-    if (length < 1e-4f) return eng::Vector2(0);
-    return eng::Vector2(to.x - to.z, to.x + to.z) / (length * std::sqrt(2.0f));
-}
-
 // Holds the stick toward `point` until the player stands within `near` of it.
 bool WalkTo(Driver& driver, Vector3 point, float near) {
-    driver.PointerDown(kStick);
+    driver.PointerDown(Stick::kCentre);
     const bool arrived = driver.StepUntil(
         [&] {
             const Vector3 to = point - Player().transform().position();
             if (std::hypot(to.x, to.z) <= near) return true;
-            driver.PointerDrag(kStick + kPush * StickFor(to));
+            driver.PointerDrag(Stick::kCentre + Stick::kPush * Stick::For(to));
             return false;
         },
         15);
-    driver.PointerUp(kStick);
+    driver.PointerUp(Stick::kCentre);
     return arrived;
 }
 
