@@ -173,7 +173,7 @@ void HealthSystem::Die() {
 }
 
 void HealthSystem::PayBossReward() {
-    if (SFXManager::s) SFXManager::s->Play("TakeCurrency");
+    SFXManager::PlayIfAny("TakeCurrency");
     if (CurrencyUI::currencyUI)
         CurrencyUI::currencyUI->InitRewardCurrrency("darkness", kBossReward, &gameObject());
 }
@@ -232,7 +232,7 @@ void HealthSystem::LifeSteal(int value) {
 
 void HealthSystem::RestoreHealth() {
     RestoreHeal(static_cast<float>(maxHealth) * 0.25f);
-    if (SFXManager::s) SFXManager::s->Play("Heal");
+    SFXManager::PlayIfAny("Heal");
 }
 
 void HealthSystem::RestoreHeal(float howMuch) {

@@ -96,7 +96,7 @@ void Notice::NotifUpConfirmRefund(const std::string& title, const std::string& d
 }
 
 void Notice::HideNotif() {
-    if (SFXManager::s) SFXManager::s->Play("Click");
+    SFXManager::PlayIfAny("Click");
     FadeTo(0, kFadeSeconds);
     if (group) group->blocksRaycasts = false;
     if (auto* ok = PanelChildren::Component<eng::Button>(popup.get(), "Button_Ok"))

@@ -36,6 +36,10 @@ public:
 
     // Loads "SFX/" + key and plays it once loaded.
     void Play(const std::string& key);
+    // The same on the live sound manager; a scene without one stays silent.
+    static void PlayIfAny(const std::string& key) {
+        if (s) s->Play(key);
+    }
     void Play(const std::string& key, eng::Vector3 position);
     void PlaySFX(const std::shared_ptr<SoundEffect>& sfx);
     // Loads the definition at path and plays it as music, unless that music already plays.

@@ -24,10 +24,6 @@ namespace {
 constexpr std::array<const char*, 3> kMapNames = {"MAP I", "MAP II", "MAP III"};
 constexpr std::array<const char*, 3> kStars = {"Star", "Star1", "Star2"};
 
-void PlaySound(const std::string& key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 eng::GameObject* Found(eng::GameObject& overlay, const char* name) {
     eng::GameObject* child = PanelChildren::Object(overlay, name);
     if (!child) eng::Log::Warning(std::string("AnimUnlocked: the overlay has no '") + name + "'");
@@ -124,7 +120,7 @@ void AnimUnlocked::AnimUnlockMapDifficulty(eng::GameObject* item) {
 
 void AnimUnlocked::CloseAnim(eng::GameObject* item) {
     Disarm();
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     HideCaptions();
     Hide(item);
     ShowOverlay(false);
@@ -163,7 +159,7 @@ void AnimUnlocked::Close() {
 }
 
 eng::Task AnimUnlocked::CloseSteps() {
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     HideCaptions();
     co_await FlyAway(relic, relicTarget);
     ShowOverlay(false);
@@ -196,7 +192,7 @@ eng::Task AnimUnlocked::LockBurst(eng::Ref<eng::GameObject> item, std::optional<
     co_await eng::Delay(kBurstMilliseconds);
     if (!item) co_return;
 
-    PlaySound("Unlocked");
+    SFXManager::PlayIfAny("Unlocked");
     if (burstAnim) burstAnim->Play();
     if (auto* image = item->GetComponent<eng::Image>()) image->color = eng::Color::White();
     if (auto* fade = lock ? lock->GetComponent<eng::CanvasGroup>() : nullptr) {

@@ -28,7 +28,7 @@ void ExitGate::OnTriggerEnter(eng::Collider& other) {
     Nimbrel::LevelManager* level = Nimbrel::LevelManager::Instance.get();
     // A second gate touched in the frame the first led on starts no second level.
     if (!level || level->MapChangedThisFrame()) return;
-    if (SFXManager::s) SFXManager::s->Play("GoGate");
+    SFXManager::PlayIfAny("GoGate");
     const std::string base = OfferTable::BaseName(id);
     if (std::ranges::find(level->listAllSkill, base) != level->listAllSkill.end()) {
         level->lastSkill = id;

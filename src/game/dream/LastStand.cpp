@@ -26,10 +26,6 @@ void Fade(const eng::Ref<eng::CanvasGroup>& group, bool shown) {
     group->interactable = shown;
 }
 
-void Play(const char* key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 }  // namespace
 
 void LastStand::Awake() {
@@ -38,7 +34,7 @@ void LastStand::Awake() {
 
 void LastStand::InitLastStand() {
     Fade(canvas, true);
-    Play("Revive");
+    SFXManager::PlayIfAny("Revive");
     player = eng::GameObject::FindWithTag("Player");
     if (player)
         if (auto* health = player->GetComponent<HealthSystem>()) health->health = 0;
@@ -83,7 +79,7 @@ void LastStand::Revive() {
     channel->IsActive = true;
     channel->OnJoystickUpdated({0, 0});
     sheet->isLastStandActive = false;
-    Play("Heal");
+    SFXManager::PlayIfAny("Heal");
     Fade(canvas, false);
     open = false;
     eng::PauseOwner::Release(*this);

@@ -51,10 +51,6 @@ constexpr float kGirlMove = 0.8f;
 constexpr float kFirstRewardHeight = 1;
 constexpr int kLandingMilliseconds = 1500;
 
-void Play(const char* key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 bool IsBlank(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -391,7 +387,7 @@ void LevelManager::RefreshGate() {
         if (Notice::notice) Notice::notice->NotifUp("Notice!", "Your fateful dice is up!");
         return;
     }
-    Play("RefreshGate");
+    SFXManager::PlayIfAny("RefreshGate");
     --playerData->fatefulCount;
     if (eng::Text* count = PanelChildren::Component<eng::Text>(panelRefreshExitGate.get(), "status/txt"))
         count->text = std::to_string(playerData->fatefulCount);
@@ -424,7 +420,7 @@ void LevelManager::ShowGameover(bool isWin) {
     RES::InputChannel()->IsActive = false;
     std::string title;
     if (isWin) {
-        Play("Victory");
+        SFXManager::PlayIfAny("Victory");
         title = "VICTORY!";
         // Saved before the way home, so the next map or grade is kept even if the game stops here.
         if (DATA::d && DreamProgress::AdvanceAfterVictory(DATA::d->playerData)) DATA::d->SaveData();
@@ -458,7 +454,7 @@ void LevelManager::ShowGameover(bool isWin) {
 }
 
 void LevelManager::GoHome() {
-    Play("Click");
+    SFXManager::PlayIfAny("Click");
     eng::SceneManager::LoadScene("MainWithUI");
 }
 

@@ -16,13 +16,7 @@
 #include "game/core/PanelChildren.h"
 #include "game/core/SFXManager.h"
 
-namespace {
-
-void Play(const char* key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PauseManager::ShowPanel(bool shown) {
     if (panel) {
@@ -34,7 +28,7 @@ void PauseManager::ShowPanel(bool shown) {
 }
 
 void PauseManager::OpenPause() {
-    Play("ClickTalent");
+    SFXManager::PlayIfAny("ClickTalent");
     ShowPanel(true);
     if (content) {
         const std::vector<eng::Transform*> rows = content->transform().children();
@@ -62,13 +56,13 @@ void PauseManager::OpenPause() {
 }
 
 void PauseManager::Resume() {
-    Play("ClickTalent");
+    SFXManager::PlayIfAny("ClickTalent");
     ShowPanel(false);
     eng::PauseOwner::Release(*this);
 }
 
 void PauseManager::GoHome() {
     eng::PauseOwner::Release(*this);
-    Play("ClickTalent");
+    SFXManager::PlayIfAny("ClickTalent");
     eng::SceneManager::LoadScene("MainWithUI");
 }

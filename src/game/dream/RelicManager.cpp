@@ -105,7 +105,7 @@ void RelicManager::InitMyRelic() {
 }
 
 void RelicManager::OpenRelic(bool isOpen) {
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     FadePanel(relicPanel.get(), isOpen ? 1.0f : 0.0f, kFadeSeconds);
 }
 
@@ -168,7 +168,7 @@ eng::GameObject* RelicManager::RowOf(std::string_view id) const {
 void RelicManager::Click(const RelicSO& r) {
     MyRelic* mr = DATA::d ? DATA::d->FindMyRelic(r.name) : nullptr;
     if (!mr) return;
-    PlaySound("ClickTalent");
+    SFXManager::PlayIfAny("ClickTalent");
     FadePanel(panel.get(), 1, kFadeSeconds);
     if (txtTitle) txtTitle->text = r.nama;
     if (icon) icon->sprite = r.icon;
@@ -194,7 +194,7 @@ void RelicManager::Equip(MyRelic& mr) {
     if (!DATA::d) return;
     for (MyRelic& other : DATA::d->playerData.myRelic) other.isEquip = false;
     mr.isEquip = true;
-    PlaySound("EquipRelic");
+    SFXManager::PlayIfAny("EquipRelic");
     DATA::d->SaveData();
     CloseDetail();
     Init();
@@ -202,7 +202,7 @@ void RelicManager::Equip(MyRelic& mr) {
 
 void RelicManager::Unequip(MyRelic& mr) {
     mr.isEquip = false;
-    PlaySound("UnequipRelic");
+    SFXManager::PlayIfAny("UnequipRelic");
     if (DATA::d) DATA::d->SaveData();
     CloseDetail();
     Init();
@@ -263,7 +263,7 @@ eng::Task RelicManager::Spin() {
         }
     co_await eng::Delay(kSpinMs);
 
-    PlaySound("UnlockRelic");
+    SFXManager::PlayIfAny("UnlockRelic");
     SetShown(overlay, "Group/Cover", false);
     if (auto* burst = Parts::Component<eng::UIParticleEmitter>(overlay, "Anim")) burst->Play();
     SetShown(overlay, "ButtonClose", true);
@@ -275,7 +275,7 @@ void RelicManager::CloseAnim() {
     if (phase != Phase::shown) return;
     phase = Phase::closing;
     Init();
-    PlaySound("ClickTalent");
+    SFXManager::PlayIfAny("ClickTalent");
     if (animGacha) {
         if (auto* burst = Parts::Component<eng::UIParticleEmitter>(*animGacha, "Anim")) burst->Stop();
         if (auto* bg = Parts::Component<eng::CanvasGroup>(*animGacha, "BG"))
@@ -325,10 +325,6 @@ void RelicManager::FadePanel(eng::GameObject* object, float alpha, float seconds
     eng::Tween::Fade(*group, alpha, seconds).SetUpdate(true);
     group->blocksRaycasts = alpha > 0;
     group->interactable = alpha > 0;
-}
-
-void RelicManager::PlaySound(const char* name) const {
-    if (SFXManager::s) SFXManager::s->Play(name);
 }
 
 }  // namespace Nimbrel

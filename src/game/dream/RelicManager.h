@@ -67,7 +67,6 @@ private:
     const RelicSO* Definition(std::string_view id) const;
     void SetUpRow(eng::GameObject& row, const std::shared_ptr<RelicSO>& r, const MyRelic* mr);
     void FadePanel(eng::GameObject* object, float alpha, float seconds);
-    void PlaySound(const char* name) const;
     void ResetCard();
     eng::Task Spin();
     eng::Task FlyToRow();

@@ -23,7 +23,7 @@ RewardChosen Chosen() {
 }
 
 void GrantCurrency(std::string_view id, int amount, eng::GameObject& source) {
-    if (SFXManager::s) SFXManager::s->Play("TakeCurrency");
+    SFXManager::PlayIfAny("TakeCurrency");
     if (CurrencyUI::currencyUI) CurrencyUI::currencyUI->InitRewardCurrrency(id, amount, &source);
 }
 

@@ -30,10 +30,6 @@ constexpr float kSettleSeconds = 0.1f;
 constexpr float kRestSeconds = 0.05f;
 constexpr float kSelectScaleSeconds = 0.2f;
 
-void Play(const char* key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 void Height(eng::GameObject& group, float to, float seconds) {
     auto* rect = group.GetComponent<eng::RectTransform>();
     if (!rect) return;
@@ -95,7 +91,7 @@ eng::Task RewardManager::DealCards(std::shared_ptr<SkillSO> pilihanSkill) {
             desc->text = picked ? "Level " + std::to_string(picked->level) + " -> Level " +
                                       std::to_string(picked->level + 1)
                                 : "Level 1";
-        Play("OpenCardSkill");
+        SFXManager::PlayIfAny("OpenCardSkill");
         if (eng::GameObject* group = PanelChildren::Object(*card, "Group"))
             if (auto* rect = group->GetComponent<eng::RectTransform>()) {
                 const eng::Vector2 from = rect->anchoredPosition;
@@ -139,7 +135,7 @@ void RewardManager::StabilizeAll(eng::GameObject* tt) {
 }
 
 void RewardManager::Click(const SkillOption& skill, eng::GameObject& aa, std::shared_ptr<SkillSO> skills) {
-    Play("ClickTalent");
+    SFXManager::PlayIfAny("ClickTalent");
     skillOption = skill;
     skillSO = std::move(skills);
     StabilizeAll(&aa);
@@ -152,7 +148,7 @@ void RewardManager::Choose() {
     if (!skillOption || !skillSO) return;
     // Cards still on their way stop where they are: the choice ends the deal.
     StopAllTasks();
-    Play("ChooseSkill");
+    SFXManager::PlayIfAny("ChooseSkill");
     open = false;
     eng::PauseOwner::Release(*this);
     if (DATA::d) {

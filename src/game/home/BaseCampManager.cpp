@@ -221,7 +221,7 @@ void BaseCampManager::AnimateBaseCamp() {
 }
 
 void BaseCampManager::PanelBaseCamp(bool showIt) {
-    if (SFXManager::s) SFXManager::s->Play("Click");
+    SFXManager::PlayIfAny("Click");
     if (!panelBaseCamp) return;
     eng::Tween::Fade(*panelBaseCamp, showIt ? 1.0f : 0.0f, kTweenSeconds).SetUpdate(true);
     panelBaseCamp->blocksRaycasts = showIt;
@@ -313,7 +313,7 @@ eng::Task BaseCampManager::UpgradeBaseCamp(const BaseCampUpgrade& upgrade) {
     }
     if (btnUpgrade) btnUpgrade->onClick.RemoveAllListeners();
 
-    if (SFXManager::s) SFXManager::s->Play("Unlocked");
+    SFXManager::PlayIfAny("Unlocked");
     record.ModifyCoin(-upgrade.price);
     if (UICurrencyManager::Instance) UICurrencyManager::Instance->RefreshCurrency();
     record.capacityHasilOlah = upgrade.maxHasilOlah;

@@ -34,7 +34,7 @@ void DroppedBag::OnTriggerEnter(eng::Collider& other) {
 
     if (tookAny) {
         eng::Log::Info("Get Bag!");
-        if (SFXManager::s) SFXManager::s->Play("EquipRelic");
+        SFXManager::PlayIfAny("EquipRelic");
     }
     if (storages.empty())
         Destroy(gameObject());

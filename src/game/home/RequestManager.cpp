@@ -210,7 +210,7 @@ eng::Task RequestManager::FinishRequest(RequestData requestKing, eng::GameObject
     PayRewards(*definition, request);
     open.erase(std::ranges::find_if(open, shownWithId));
     GetRequest(1);
-    if (SFXManager::s) SFXManager::s->Play("FinishRequest");
+    SFXManager::PlayIfAny("FinishRequest");
     int& completed = DATA::d->playerData.lifetimeStats.completeRequestCount;
     completed = AddSaturated(completed, 1);
 

@@ -177,7 +177,7 @@ void WorkerBuilding::ShowUnlockPanel(bool showIT) {
 }
 
 eng::Task WorkerBuilding::UnlockPanelRoutine(bool showIT) {
-    if (SFXManager::s) SFXManager::s->Play("Revive");
+    SFXManager::PlayIfAny("Revive");
     auto* group = UnlockPanel ? UnlockPanel->GetComponent<eng::CanvasGroup>() : nullptr;
     if (!group) co_return;
     if (!showIT) {

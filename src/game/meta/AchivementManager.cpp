@@ -190,7 +190,7 @@ void AchivementManager::ClaimAchivement(const Achivement& item) {
     if (!saved || saved->isClaim) return;
     if (CurrentCount(item.typeAchivement, DATA::d->playerData.lifetimeStats) < item.target) return;
     saved->isClaim = true;
-    if (SFXManager::s) SFXManager::s->Play("ClaimAchivement");
+    SFXManager::PlayIfAny("ClaimAchivement");
     DreamCurrency::Of(item.type).Pay(DATA::d->playerData, item.value);
     if (CurrencyUI::currencyUI) CurrencyUI::currencyUI->Refresh();
     DATA::d->SaveData();

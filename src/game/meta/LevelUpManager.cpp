@@ -34,10 +34,6 @@ void SetText(eng::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
-void PlaySound(const std::string& key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 // The same caps DATA::AddExp applies: world 1 stops at level 10, world 2 at 20, world 3 never.
 bool AtLevelCap(const PlayerData& record) {
     return (record.playerWorld == 1 && record.level >= 10) || (record.playerWorld == 2 && record.level >= 20);
@@ -69,7 +65,7 @@ void LevelUpManager::Start() {
 }
 
 void LevelUpManager::OpenPanel(bool showIt) {
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     if (showIt && (open || claiming) && DATA::d) {
         const int level = DATA::d->playerData.level;
         Pay(RewardFor(level));
@@ -199,7 +195,7 @@ eng::Task LevelUpManager::ClaimSteps() {
     // The panel's own level: a level reached meanwhile does not hide the first level-up's reveal.
     const int claimed = shownLevel;
     onClaimLevelUp.Invoke();
-    PlaySound("ClaimAchivement");
+    SFXManager::PlayIfAny("ClaimAchivement");
     if (UICurrencyManager* hud = UICurrencyManager::Instance.get()) {
         Burst(coin, hud->coinTransform(), kCoinBurstColor);
         Burst(gem, hud->gemTransform(), kGemBurstColor);
@@ -215,7 +211,7 @@ eng::Task LevelUpManager::ClaimSteps() {
     if (waitingLevels.empty()) co_return;
     const int next = waitingLevels.front();
     waitingLevels.pop_front();
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     Show(next);
     Fill(RewardFor(next));
 }

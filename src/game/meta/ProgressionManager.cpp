@@ -179,7 +179,7 @@ void ProgressionManager::ClaimReward(int nomerUrut) {
     const ProgressionList* quest = progression->FindProgression(nomerUrut);
     if (!status || !quest || status->isClaim || !status->isActive) return;
     status->isClaim = true;
-    if (SFXManager::s) SFXManager::s->Play("ClaimAchivement");
+    SFXManager::PlayIfAny("ClaimAchivement");
     for (const ProgressionReward& reward : quest->rewards)
         if (reward.typeReward == ProgressionReward::TypeReward::coin) PayCoin(reward.valueReward);
     SetUpProgression();

@@ -38,10 +38,6 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr const char* kMoveSpeed = "Move Speed";
 constexpr const char* kSpeedParameter = "speedMultiplier";
 
-void PlaySound(const std::string& key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 void SetText(eng::GameObject& parent, std::string_view path, const std::string& text) {
     if (auto* label = PanelChildren::Component<eng::Text>(parent, path)) label->text = text;
 }
@@ -89,7 +85,7 @@ void ShopManager::WireMenuButton() {
 }
 
 void ShopManager::OpenShop(bool isOpen) {
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     auto* group = shopPanel ? shopPanel->GetComponent<eng::CanvasGroup>() : nullptr;
     if (!group) return;
     eng::Tweens::Kill(*group);
@@ -191,7 +187,7 @@ void ShopManager::Upgrade(const ShopData& talent, int price) {
         if (Notice::notice) Notice::notice->NotifUp("Notice!", "Your coin is not enough!");
         return;
     }
-    PlaySound("UpgradeTalent");
+    SFXManager::PlayIfAny("UpgradeTalent");
     ++owned->CurrentLevel;
     DreamCurrency::Coin().Pay(record, -price);
     DATA::d->SaveData();

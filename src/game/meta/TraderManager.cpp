@@ -83,7 +83,7 @@ void TraderManager::DrawDeals() {
 
 void TraderManager::OpenTrader(bool isOpen) {
     IsShow = isOpen;
-    if (SFXManager::s) SFXManager::s->Play("Click");
+    SFXManager::PlayIfAny("Click");
     auto* group = panelTrader ? panelTrader->GetComponent<eng::CanvasGroup>() : nullptr;
     if (!group) return;
     eng::Tweens::Kill(*group);
@@ -196,7 +196,7 @@ void TraderManager::Buy() {
     if (const DreamCurrency* payout = DreamCurrency::Of(deal->typeValue)) payout->Pay(record, deal->value);
     DATA::d->SaveData();
     if (CurrencyUI::currencyUI) CurrencyUI::currencyUI->Refresh();
-    if (SFXManager::s) SFXManager::s->Play("TakeCurrency");
+    SFXManager::PlayIfAny("TakeCurrency");
     Init();
 }
 

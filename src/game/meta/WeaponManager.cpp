@@ -30,10 +30,6 @@ constexpr float kRevealSeconds = 0.2f;
 constexpr int kWorld1MaxPower = 8;
 constexpr int kWorld2MaxPower = 16;
 
-void PlaySound(const std::string& key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 // Real-time fade; the group takes input exactly while it is shown.
 void FadeGroup(eng::CanvasGroup* group, bool show) {
     if (!group) return;
@@ -196,7 +192,7 @@ void WeaponManager::SetupIconButton() {
 }
 
 void WeaponManager::OpenWeaponMenu() {
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     FadeGroup(groupWeaponMenu.get(), true);
     if (groupWeaponMenu) groupWeaponMenu->interactable = true;
     Init();
@@ -204,7 +200,7 @@ void WeaponManager::OpenWeaponMenu() {
 }
 
 void WeaponManager::CloseWeaponMenu() {
-    PlaySound("Click");
+    SFXManager::PlayIfAny("Click");
     FadeGroup(groupWeaponMenu.get(), false);
     if (groupWeaponMenu) groupWeaponMenu->interactable = false;
     if (TutorialFerrowind::Instance) TutorialFerrowind::Instance->PickaxeMenuClosed();
@@ -278,7 +274,7 @@ eng::Task WeaponManager::StartAnimation() {
 
     co_await eng::Delay(150);
     if (animStars) animStars->Play();
-    PlaySound("SuccessForge");
+    SFXManager::PlayIfAny("SuccessForge");
     if (icon) icon->sprite = bought->icon;
     GrowToFullSize(nameGroup.get());
     GrowToFullSize(closeLabel.get());

@@ -50,7 +50,7 @@ void DialogManager::ShowLine(int index) {
 
 eng::Task DialogManager::Next() {
     if (ending) co_return;  // a second tap while it closes
-    if (SFXManager::s) SFXManager::s->Play("Click");
+    SFXManager::PlayIfAny("Click");
     if (currentLine < static_cast<int>(dialogLines.size()) - 1) {
         ShowLine(++currentLine);
         co_return;

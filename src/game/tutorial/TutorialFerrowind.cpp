@@ -45,10 +45,6 @@ constexpr std::array<const char*, 8> kProducts = {"Brick",       "Copper Ingot",
                                                   "Gold Nugget", "Titanium Ingot", "Cut Diamond",
                                                   "Coral Block", "Obsidian Block"};
 
-void PlaySound(const std::string& key) {
-    if (SFXManager::s) SFXManager::s->Play(key);
-}
-
 eng::GameObject* ObjectOf(const eng::Component* component) {
     return component ? &component->gameObject() : nullptr;
 }
@@ -245,7 +241,7 @@ void TutorialFerrowind::SetUpCloseButton(eng::GameObject& panel, eng::CanvasGrou
     close->onClick.AddListener(
         [self = eng::Ref<TutorialFerrowind>(this), group = eng::Ref<eng::CanvasGroup>(group)] {
             if (!self) return;
-            PlaySound("Click");
+            SFXManager::PlayIfAny("Click");
             self->FadeOut(group.get());
             self->Resume();
             self->onTutorial = false;
@@ -304,7 +300,7 @@ eng::Task TutorialFerrowind::StartAnim(eng::Ref<eng::GameObject> panel) {
     if (!dialog) co_return;
     eng::Tween::AnchorPos(*dialog, dialogAt, kFadeSeconds).SetUpdate(true).OnComplete([dialog] {
         if (!dialog) return;
-        PlaySound("NPC");
+        SFXManager::PlayIfAny("NPC");
         eng::Tween::Scale(dialog->transform(), 1, 0.3f).SetUpdate(true);
         eng::Tween::LocalRotateBeyond360(dialog->transform(), {0, 0, 360}, 0.3f)
             .SetEase(eng::Ease::OutElastic)
@@ -348,7 +344,7 @@ void TutorialFerrowind::Tutorial11Extend() {
                                     first = eng::Ref<eng::GameObject>(first),
                                     second = eng::Ref<eng::GameObject>(second)] {
             if (!self || !first || !second) return;
-            PlaySound("Click");
+            SFXManager::PlayIfAny("Click");
             first->SetActive(false);
             second->SetActive(true);
             self->StartTask(self->StartAnim(second));
@@ -358,7 +354,7 @@ void TutorialFerrowind::Tutorial11Extend() {
         close->onClick.RemoveAllListeners();
         close->onClick.AddListener([self = eng::Ref<TutorialFerrowind>(this)] {
             if (!self) return;
-            PlaySound("Click");
+            SFXManager::PlayIfAny("Click");
             self->FadeOut(self->tutorial11.get());
             self->Resume();
             self->onTutorial = false;
@@ -392,7 +388,7 @@ eng::Task TutorialFerrowind::UnlockMenu(eng::Ref<eng::GameObject> panel, eng::Re
     }
     co_await eng::Delay(400);
 
-    PlaySound("UnlockFeature");
+    SFXManager::PlayIfAny("UnlockFeature");
     if (icon)
         eng::Tween::Color(*icon, eng::Color::White(), 0.4f).SetUpdate(true).OnComplete([icon] {
             if (icon)

@@ -12,7 +12,7 @@ void InputChannel::OnPrepareDash() {
 
 void InputChannel::OnDash() {
     if (!IsDashing) return;
-    if (SFXManager::s) SFXManager::s->Play("Dash");
+    SFXManager::PlayIfAny("Dash");
     Dash.Invoke();
     IsDashing = false;
 }
