@@ -16,11 +16,8 @@ namespace {
 
 using namespace UiWidgets;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kRow{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kClaim{0.3f, 0.62f, 0.32f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 constexpr eng::Color kTick{0.4f, 0.85f, 0.45f, 1};
 constexpr eng::Color kMarker{0.9f, 0.2f, 0.2f, 1};
 // Each row takes the content's row height; the window shows the first rows.
@@ -48,15 +45,15 @@ void BuildRow(eng::GameObject& root) {
 }
 
 void BuildPanel(eng::GameObject& root) {
-    HiddenBackdrop(root, kDim).interactable = false;
+    HiddenBackdrop(root, kPanelDim).interactable = false;
     auto& manager = root.AddComponent<AchivementManager>();
     manager.panelAchiv = root;
     manager.achivementPiece = "AchievementRow";
     auto& window = Widget(root, "Window", kCenter, {0, 0}, {700, 660});
-    Picture(window, kWindow);
+    Picture(window, kPanelWindow);
     Label(window, "txtTitle", kTop, {0, -10}, {400, 40}, 30, "Achievements");
     manager.txtStatusChallenge = Label(window, "txtStatusChallenge", kTop, {0, -50}, {400, 30}, 20);
-    auto& close = ButtonWidget(window, "btnClose", kTopRight, {-8, -8}, {44, 44}, kClose);
+    auto& close = ButtonWidget(window, "btnClose", kTopRight, {-8, -8}, {44, 44}, kCloseColor);
     Label(close, "Text", kCenter, {0, 0}, {40, 40}, 24, "X");
     close.GetComponent<eng::Button>()->onClick.AddListener([self = eng::Ref<AchivementManager>(manager)] {
         if (self) self->CloseAchivement();

@@ -23,7 +23,6 @@ namespace {
 
 using namespace UiWidgets;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kPanel{0.16f, 0.12f, 0.24f, 0.95f};
 constexpr eng::Color kButton{0.45f, 0.3f, 0.75f, 1};
 constexpr eng::Color kCard{0.25f, 0.2f, 0.35f, 1};
@@ -59,7 +58,7 @@ void BuildPause(eng::GameObject& canvas) {
     pause.btnPause = button;
     OnClick(button, Call(pause, &PauseManager::OpenPause));
     auto& panel = Child(root, "Panel");
-    pause.panel = HiddenBackdrop(panel, kDim);
+    pause.panel = HiddenBackdrop(panel, kPanelDim);
     panel.GetComponent<eng::CanvasGroup>()->interactable = false;
     auto& box = Widget(panel, "Box", kCenter, {0, 0}, {480, 460});
     Picture(box, kPanel);
@@ -75,7 +74,7 @@ void BuildPause(eng::GameObject& canvas) {
 
 void BuildEndPanel(eng::GameObject& canvas, Nimbrel::LevelManager& level) {
     auto& root = Child(canvas, "GameOver");
-    HiddenBackdrop(root, kDim).interactable = false;
+    HiddenBackdrop(root, kPanelDim).interactable = false;
     auto& panel = Widget(root, "panel", kCenter, {0, 0}, {460, 260});
     Picture(panel, kPanel);
     Label(panel, "txtTitle", kTop, {0, -30}, {420, 60}, 40);
@@ -86,7 +85,7 @@ void BuildEndPanel(eng::GameObject& canvas, Nimbrel::LevelManager& level) {
 void BuildRevive(eng::GameObject& canvas, Nimbrel::LevelManager& level) {
     auto& root = Child(canvas, "LastStand");
     auto& offer = root.AddComponent<LastStand>();
-    offer.canvas = HiddenBackdrop(root, kDim);
+    offer.canvas = HiddenBackdrop(root, kPanelDim);
     offer.canvas->interactable = false;
     auto& box = Widget(root, "Box", kCenter, {0, 0}, {460, 260});
     Picture(box, kPanel);
@@ -116,7 +115,7 @@ void BuildDice(eng::GameObject& canvas, Nimbrel::LevelManager& level) {
 void BuildCards(eng::GameObject& canvas) {
     auto& root = Child(canvas, "Cards");
     auto& cards = root.AddComponent<Nimbrel::RewardManager>();
-    cards.uiSkill = HiddenBackdrop(root, kDim);
+    cards.uiSkill = HiddenBackdrop(root, kPanelDim);
     cards.uiSkill->interactable = false;
     cards.txtTitle = Label(root, "txtTitle", kTop, {0, -60}, {600, 50}, 36);
     cards.txtDesc = Label(root, "txtDesc", kTop, {0, -110}, {700, 40}, 22);

@@ -26,10 +26,7 @@ constexpr eng::Color kStone{0.55f, 0.52f, 0.5f, 1};
 constexpr eng::Color kPortal{0.55f, 0.35f, 0.95f, 0.7f};
 constexpr eng::Color kLine{1, 0.85f, 0.3f, 0.9f};
 constexpr eng::Color kLabel{1, 0.9f, 0.5f, 1};
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kLoad{0.3f, 0.62f, 0.32f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 
 // An arch across the local x axis: two posts, a lintel and the portal between them, solid as one box.
 void BuildGate(eng::GameObject& root) {
@@ -54,13 +51,13 @@ void BuildGate(eng::GameObject& root) {
 
 void BuildGatePanel(eng::GameObject& root) {
     using namespace UiWidgets;
-    HiddenBackdrop(root, kDim).interactable = false;
+    HiddenBackdrop(root, kPanelDim).interactable = false;
     auto& popup = Widget(root, "Popup", kCenter, {0, 0}, {480, 300});
-    Picture(popup, kWindow);
+    Picture(popup, kPanelWindow);
     Label(popup, "txtTitle", kCenter, {0, 100}, {440, 44}, 32, "Next world");
     Label(popup, "txtInfo", kCenter, {0, 25}, {440, 80}, 22,
           "Travel on? Your camp, its stock and the king's requests start over there.");
-    Label(ButtonWidget(popup, "Close", kCenter, {-110, -95}, {180, 60}, kClose), "Text", kCenter, {0, 0},
+    Label(ButtonWidget(popup, "Close", kCenter, {-110, -95}, {180, 60}, kCloseColor), "Text", kCenter, {0, 0},
           {180, 60}, 26, "Stay");
     Label(ButtonWidget(popup, "Load", kCenter, {110, -95}, {180, 60}, kLoad), "Text", kCenter, {0, 0},
           {180, 60}, 26, "Travel");

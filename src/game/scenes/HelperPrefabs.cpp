@@ -48,10 +48,6 @@ constexpr eng::Color kCoin{1, 0.82f, 0.2f, 1};
 constexpr eng::Color kStock{0.55f, 0.4f, 0.25f, 1};
 constexpr eng::Color kLabel{1, 0.95f, 0.8f, 1};
 constexpr eng::Color kBar{0.35f, 0.8f, 0.35f, 1};
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
-constexpr eng::Color kBuy{0.3f, 0.62f, 0.32f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 
 constexpr int kStockPieces = 10;
 constexpr const char* kMaterials[] = {"Wood",     "Stone",   "Copper", "Iron",     "Gold",
@@ -177,16 +173,16 @@ void BuildHireDialog(eng::GameObject& root) {
     ui::Stretch(root);
     auto& backdrop = ui::Child(root, "Backdrop");
     ui::Stretch(backdrop);
-    ui::Overlay(backdrop, kDim);
+    ui::Overlay(backdrop, ui::kPanelDim);
     auto& popup = ui::Widget(root, "Popup", ui::kCenter, {0, 0}, {480, 300});
-    ui::Picture(popup, kWindow);
+    ui::Picture(popup, ui::kPanelWindow);
     ui::Label(popup, "Title", ui::kCenter, {0, 95}, {440, 50}, 32);
-    auto& buy = ui::ButtonWidget(popup, "ButtonBuy", ui::kCenter, {0, -40}, {260, 90}, kBuy);
+    auto& buy = ui::ButtonWidget(popup, "ButtonBuy", ui::kCenter, {0, -40}, {260, 90}, ui::kBuyColor);
     ui::Picture(ui::Widget(buy, "Icon", ui::kLeft, {16, 12}, {36, 36}), kCoin);
     ui::Label(buy, "Price", ui::kCenter, {10, 18}, {200, 36}, 24);
     ui::Label(buy, "Caption", ui::kCenter, {0, -20}, {240, 40}, 26);
-    ui::Label(ui::ButtonWidget(root, "CloseButton", ui::kCenter, {215, 125}, {44, 44}, kClose), "Text",
-              ui::kCenter, {0, 0}, {44, 44}, 26, "X");
+    ui::Label(ui::ButtonWidget(root, "CloseButton", ui::kCenter, {215, 125}, {44, 44}, ui::kCloseColor),
+              "Text", ui::kCenter, {0, 0}, {44, 44}, 26, "X");
     root.SetActive(false);
 }
 
@@ -196,10 +192,10 @@ void BuildUnlockPanel(eng::GameObject& root) {
     auto& group = root.AddComponent<eng::CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;
-    ui::Picture(root, kWindow);
+    ui::Picture(root, ui::kPanelWindow);
     ui::Label(root, "Title", ui::kCenter, {0, 30}, {480, 60}, 28, "A worker hut can be hired!");
-    ui::Label(ui::ButtonWidget(root, "Close", ui::kCenter, {0, -40}, {160, 50}, kBuy), "Text", ui::kCenter,
-              {0, 0}, {160, 50}, 24, "OK");
+    ui::Label(ui::ButtonWidget(root, "Close", ui::kCenter, {0, -40}, {160, 50}, ui::kBuyColor), "Text",
+              ui::kCenter, {0, 0}, {160, 50}, 24, "OK");
     auto& burst = ui::Child(root, "Anim").AddComponent<eng::UIParticleEmitter>();
     burst.burstCount = 30;
     burst.emissionRate = 0;

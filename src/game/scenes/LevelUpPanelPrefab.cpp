@@ -15,7 +15,6 @@ namespace {
 
 using namespace UiWidgets;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kBox{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kClaimButton{0.3f, 0.62f, 0.32f, 1};
@@ -31,7 +30,7 @@ eng::GameObject& RewardBox(eng::GameObject& parent, std::string name, eng::Vecto
 }
 
 void BuildLevelUpPanel(eng::GameObject& root) {
-    auto& group = HiddenBackdrop(root, kDim);
+    auto& group = HiddenBackdrop(root, kPanelDim);
 
     auto& popup = Widget(root, "Popup", kCenter, {0, 0}, {520, 460});
     Picture(popup, kPanel);

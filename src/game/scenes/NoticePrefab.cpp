@@ -13,7 +13,6 @@ namespace {
 
 using namespace UiWidgets;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kPanel{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kOkButton{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kCancelButton{0.62f, 0.28f, 0.26f, 1};
@@ -56,7 +55,7 @@ void BuildConfirmation(eng::GameObject& root) {
 }
 
 void BuildNotice(eng::GameObject& root) {
-    HiddenBackdrop(root, kDim);  // dims the screen behind the pop-up
+    HiddenBackdrop(root, kPanelDim);  // dims the screen behind the pop-up
     BuildMessage(root);
     BuildConfirmation(root);
     root.AddComponent<Notice>();

@@ -17,13 +17,10 @@ namespace {
 using namespace UiWidgets;
 using Nimbrel::RelicManager;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
 constexpr eng::Color kDark{0, 0, 0, 0.8f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kRow{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kEquip{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kDraw{0.55f, 0.35f, 0.75f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 constexpr eng::Color kCard{0.3f, 0.24f, 0.4f, 1};
 constexpr eng::Color kGold{0.95f, 0.8f, 0.35f, 1};
 constexpr eng::Vector2 kRowSize{440, 60};
@@ -32,7 +29,7 @@ constexpr eng::Vector2 kCardSize{240, 320};
 // A small red "X" in the window's top-right corner running `close`.
 template <class Close>
 void CloseButton(eng::GameObject& window, const char* name, Close close) {
-    auto& button = ButtonWidget(window, name, kTopRight, {-8, -8}, {44, 44}, kClose);
+    auto& button = ButtonWidget(window, name, kTopRight, {-8, -8}, {44, 44}, kCloseColor);
     Label(button, "Text", kCenter, {0, 0}, {40, 40}, 24, "X");
     button.GetComponent<eng::Button>()->onClick.AddListener(close);
 }
@@ -62,7 +59,7 @@ void BuildRow(eng::GameObject& root) {
 
 void BuildList(eng::GameObject& root, RelicManager& relics) {
     auto& window = Widget(root, "Window", kCenter, {0, 0}, {480, 600});
-    Picture(window, kWindow);
+    Picture(window, kPanelWindow);
     Label(window, "txtTitle", kTop, {0, -10}, {400, 40}, 30, "Relics");
     CloseButton(window, "btnClose", [self = eng::Ref<RelicManager>(relics)] {
         if (self) self->OpenRelic(false);
@@ -82,10 +79,10 @@ void BuildList(eng::GameObject& root, RelicManager& relics) {
 
 void BuildDetail(eng::GameObject& root, RelicManager& relics) {
     auto& detail = Child(root, "Detail");
-    HiddenBackdrop(detail, kDim).interactable = false;
+    HiddenBackdrop(detail, kPanelDim).interactable = false;
     relics.panel = detail;
     auto& window = Widget(detail, "Window", kCenter, {0, 0}, {420, 440});
-    Picture(window, kWindow);
+    Picture(window, kPanelWindow);
     relics.txtTitle = Label(window, "txtTitle", kTop, {0, -14}, {360, 40}, 30);
     auto& picture = Widget(window, "Icon", kTop, {0, -70}, {128, 128});
     relics.icon = Overlay(picture, eng::Color::White());
@@ -140,7 +137,7 @@ void BuildPanel(eng::GameObject& root) {
     auto& relics = root.AddComponent<RelicManager>();
     relics.relicPrefabs = "RelicRow";
     auto& list = Child(root, "List");
-    HiddenBackdrop(list, kDim).interactable = false;
+    HiddenBackdrop(list, kPanelDim).interactable = false;
     relics.relicPanel = list;
     BuildList(list, relics);
     BuildDetail(root, relics);

@@ -15,12 +15,8 @@ namespace {
 
 using namespace UiWidgets;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kCard{0.24f, 0.2f, 0.3f, 1};
-constexpr eng::Color kBuy{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kMax{0.55f, 0.5f, 0.25f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 constexpr eng::Color kLock{0.1f, 0.1f, 0.12f, 0.6f};
 constexpr eng::Vector2 kCardSize{560, 64};
 constexpr float kCardGap = 6;
@@ -41,21 +37,21 @@ void BuildCard(eng::GameObject& root) {
     Overlay(max, kMax);
     Label(max, "txt", kCenter, {0, 0}, {140, 48}, 20, "MAX");
     max.SetActive(false);
-    auto& buy = ButtonWidget(root, "Button", kRight, {-8, 0}, {140, 48}, kBuy);
+    auto& buy = ButtonWidget(root, "Button", kRight, {-8, 0}, {140, 48}, kBuyColor);
     Overlay(Widget(buy, "Image", kLeft, {6, 0}, {24, 24}), eng::Color::White(), "coin");
     Label(buy, "txtPrice", kLeft, {34, 8}, {100, 22}, 18);
     Label(buy, "txt", kLeft, {34, -12}, {100, 18}, 14, "Upgrade");
 }
 
 void BuildShop(eng::GameObject& root) {
-    HiddenBackdrop(root, kDim).interactable = false;
+    HiddenBackdrop(root, kPanelDim).interactable = false;
     auto& shop = root.AddComponent<ShopManager>();
     shop.shopPanel = root;
     shop.shopPrefabs = "TalentCard";
     auto& window = Widget(root, "Window", kCenter, {0, 0}, {600, 600});
-    Picture(window, kWindow);
+    Picture(window, kPanelWindow);
     Label(window, "txtTitle", kTop, {0, -10}, {400, 40}, 30, "Talents");
-    auto& close = ButtonWidget(window, "btnClose", kTopRight, {-8, -8}, {44, 44}, kClose);
+    auto& close = ButtonWidget(window, "btnClose", kTopRight, {-8, -8}, {44, 44}, kCloseColor);
     Label(close, "Text", kCenter, {0, 0}, {40, 40}, 24, "X");
     close.GetComponent<eng::Button>()->onClick.AddListener([self = eng::Ref<ShopManager>(shop)] {
         if (self) self->OpenShop(false);

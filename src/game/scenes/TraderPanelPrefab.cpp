@@ -21,13 +21,9 @@ namespace {
 using namespace UiWidgets;
 using Hollowick::TraderManager;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kRow{0.24f, 0.2f, 0.3f, 1};
-constexpr eng::Color kBuy{0.3f, 0.62f, 0.32f, 1};
 constexpr eng::Color kBought{0.35f, 0.35f, 0.38f, 1};
 constexpr eng::Color kDiscount{0.9f, 0.3f, 0.25f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 constexpr eng::Color kTick{0.4f, 0.85f, 0.45f, 1};
 constexpr eng::Vector2 kRowSize{250, 84};
 constexpr float kColumnWidth = 260;
@@ -43,7 +39,7 @@ void BuildRow(eng::GameObject& root) {
     Overlay(discount, kDiscount);
     Label(discount, "Text", kCenter, {0, 0}, {52, 18}, 13, "DEAL");
     discount.SetActive(false);
-    auto& buy = ButtonWidget(root, "Buy", eng::Vector2(1, 0), {-8, 6}, {120, 38}, kBuy);
+    auto& buy = ButtonWidget(root, "Buy", eng::Vector2(1, 0), {-8, 6}, {120, 38}, kBuyColor);
     auto& reward = Widget(buy, "reward", kLeft, {6, 0}, {26, 26});
     Overlay(reward, eng::Color::White());
     Label(reward, "value", kLeft, {30, 0}, {80, 26}, 18);
@@ -65,14 +61,14 @@ eng::GameObject& Column(eng::GameObject& content, std::string name, int index, c
 }
 
 void BuildPanel(eng::GameObject& root) {
-    HiddenBackdrop(root, kDim).interactable = false;
+    HiddenBackdrop(root, kPanelDim).interactable = false;
     auto& trader = root.AddComponent<TraderManager>();
     trader.panelTrader = root;
     trader.traderPrefabs = "TraderRow";
     auto& window = Widget(root, "Window", kCenter, {0, 0}, {1080, 560});
-    Picture(window, kWindow);
+    Picture(window, kPanelWindow);
     Label(window, "txtTitle", kTop, {0, -10}, {400, 40}, 30, "Trader");
-    auto& close = ButtonWidget(window, "btnClose", kTopRight, {-8, -8}, {44, 44}, kClose);
+    auto& close = ButtonWidget(window, "btnClose", kTopRight, {-8, -8}, {44, 44}, kCloseColor);
     Label(close, "Text", kCenter, {0, 0}, {40, 40}, 24, "X");
     close.GetComponent<eng::Button>()->onClick.AddListener([self = eng::Ref<TraderManager>(trader)] {
         if (self) self->OpenTrader(false);

@@ -24,6 +24,12 @@ inline constexpr eng::Vector2 kBottom{0.5f, 0};
 inline constexpr eng::Vector2 kTopLeft{0, 1};
 inline constexpr eng::Vector2 kTopRight{1, 1};
 
+// The panels' shared colours: the dimmed screen behind a panel, its window, its close and buy buttons.
+inline constexpr eng::Color kPanelDim{0, 0, 0, 0.6f};
+inline constexpr eng::Color kPanelWindow{0.16f, 0.13f, 0.2f, 1};
+inline constexpr eng::Color kCloseColor{0.62f, 0.28f, 0.26f, 1};
+inline constexpr eng::Color kBuyColor{0.3f, 0.62f, 0.32f, 1};
+
 eng::GameObject& Child(eng::GameObject& parent, std::string name);
 
 // Gives the object a rect pinned at `anchor` of its parent, with its pivot on the same point.

@@ -21,13 +21,9 @@ namespace {
 using namespace UiWidgets;
 using Nimbrel::WeaponManager;
 
-constexpr eng::Color kDim{0, 0, 0, 0.6f};
-constexpr eng::Color kWindow{0.16f, 0.13f, 0.2f, 1};
 constexpr eng::Color kFrame{0.24f, 0.2f, 0.3f, 1};
 constexpr eng::Color kButton{0.22f, 0.19f, 0.3f, 0.9f};
 constexpr eng::Color kButtonGlow{0.4f, 0.34f, 0.55f, 0.95f};
-constexpr eng::Color kBuy{0.3f, 0.62f, 0.32f, 1};
-constexpr eng::Color kClose{0.62f, 0.28f, 0.26f, 1};
 constexpr eng::Color kReason{1, 0.45f, 0.4f, 1};
 constexpr eng::Color kBadge{0.95f, 0.7f, 0.2f, 1};
 constexpr eng::Color kLock{0.35f, 0.35f, 0.38f, 1};
@@ -60,15 +56,15 @@ eng::UIParticleEmitter& Emitter(eng::GameObject& parent, std::string name) {
 }
 
 void BuildMenu(eng::GameObject& root, WeaponManager& manager) {
-    auto& group = HiddenBackdrop(root, kDim);
+    auto& group = HiddenBackdrop(root, kPanelDim);
     group.interactable = false;
     manager.groupWeaponMenu = group;
 
     auto& window = Widget(root, "Window", kCenter, {0, 0}, {440, 480});
-    Picture(window, kWindow);
+    Picture(window, kPanelWindow);
     Label(window, "txtTitle", kCenter, {0, 200}, {380, 40}, 30, "Pickaxe");
-    Label(ButtonWidget(window, "btnClose", kCenter, {195, 215}, {44, 44}, kClose), "Text", kCenter, {0, 0},
-          {40, 40}, 24, "X");
+    Label(ButtonWidget(window, "btnClose", kCenter, {195, 215}, {44, 44}, kCloseColor), "Text", kCenter,
+          {0, 0}, {40, 40}, 24, "X");
     auto& frame = Widget(window, "Frame", kCenter, {0, 80}, {160, 160});
     Picture(frame, kFrame);
     manager.iconPickaxe = Picture(Widget(frame, "Icon", kCenter, {0, 0}, {120, 120}), eng::Color::White());
@@ -76,7 +72,7 @@ void BuildMenu(eng::GameObject& root, WeaponManager& manager) {
     auto& price = Widget(window, "Price", kCenter, {0, -80}, {200, 40});
     Picture(Widget(price, "Icon", kLeft, {20, 0}, {32, 32}), eng::Color::White(), "coin");
     manager.txtPrice = Label(price, "txtPrice", kLeft, {60, 0}, {130, 40}, 28);
-    auto& buy = ButtonWidget(window, "btnUpgrade", kCenter, {0, -170}, {240, 64}, kBuy);
+    auto& buy = ButtonWidget(window, "btnUpgrade", kCenter, {0, -170}, {240, 64}, kBuyColor);
     Label(buy, "Text", kCenter, {0, 0}, {240, 64}, 28, "UPGRADE");
     manager.btnUpgrade = buy.GetComponent<eng::Button>();
     auto& reason = Label(window, "txtCannotUpgrade", kCenter, {0, -170}, {400, 64}, 28);
@@ -87,11 +83,11 @@ void BuildMenu(eng::GameObject& root, WeaponManager& manager) {
 
 // The glow behind the picture while it charges, and the stars as it turns into the new one.
 void BuildUpgradePanel(eng::GameObject& root, WeaponManager& manager) {
-    HiddenBackdrop(root, kDim);
+    HiddenBackdrop(root, kPanelDim);
     manager.panelUpgrade = root;
 
     auto& popup = Widget(root, "Popup", kCenter, {0, 0}, {460, 460});
-    Picture(popup, kWindow);
+    Picture(popup, kPanelWindow);
     Label(popup, "txtTitle", kCenter, {0, 190}, {420, 40}, 28, "Pickaxe upgraded!");
     auto& glow = Emitter(popup, "Anim");
     glow.loop = true;
@@ -114,7 +110,7 @@ void BuildUpgradePanel(eng::GameObject& root, WeaponManager& manager) {
     auto& name = Widget(popup, "Name", kCenter, {0, -90}, {380, 48});
     Picture(name, kFrame);
     manager.txtName = Label(name, "txtName", kCenter, {0, 0}, {380, 48}, 30);
-    auto& close = ButtonWidget(popup, "btnClose", kCenter, {0, -175}, {220, 64}, kBuy);
+    auto& close = ButtonWidget(popup, "btnClose", kCenter, {0, -175}, {220, 64}, kBuyColor);
     Label(close, "Text", kCenter, {0, 0}, {220, 64}, 28, "OK");  // the label must stay the first child
     manager.btnClose = close.GetComponent<eng::Button>();
 }
