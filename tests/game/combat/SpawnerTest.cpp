@@ -47,6 +47,14 @@ struct Night {
     ~Night() { NightTime::provider = nullptr; }
 };
 
+// How many of the spawner's draws from `seed`, one per spawn, fall on the night enemy (one in five).
+int NightDraws(int seed, int spawns) {
+    eng::Random::InitState(seed);
+    int lucky = 0;
+    for (int i = 0; i < spawns; ++i) lucky += eng::Random::value() <= 0.2f ? 1 : 0;
+    return lucky;
+}
+
 }  // namespace
 
 TEST(Spawner, AWaveSendsOneStoneEnemyOrUpToTwoOnALuckyDraw) {
@@ -168,10 +176,7 @@ TEST(Spawner, ThePlayersDeathClearsEverySpawnedEnemy3SecondsLaterUncounted) {
 TEST(Spawner, AtNightTheNightEnemyComesOnOneDrawInFiveAndWithoutOneNothingChanges) {
     constexpr int kSpawns = 40;
     constexpr int kSeed = 1234;
-    // The draws the spawner makes, one per spawn.
-    eng::Random::InitState(kSeed);
-    int lucky = 0;
-    for (int i = 0; i < kSpawns; ++i) lucky += eng::Random::value() <= 0.2f ? 1 : 0;
+    const int lucky = NightDraws(kSeed, kSpawns);
     ASSERT_GT(lucky, 0);
     struct Case {
         std::string name;
@@ -205,9 +210,7 @@ TEST(Spawner, AtNightTheNightEnemyComesOnOneDrawInFiveAndWithoutOneNothingChange
 TEST(Spawner, TheWorldsDayNightCycleTellsItWhenNightHasFallen) {
     constexpr int kSpawns = 40;
     constexpr int kSeed = 99;
-    eng::Random::InitState(kSeed);
-    int lucky = 0;
-    for (int i = 0; i < kSpawns; ++i) lucky += eng::Random::value() <= 0.2f ? 1 : 0;
+    const int lucky = NightDraws(kSeed, kSpawns);
     ASSERT_GT(lucky, 0);
     struct Case {
         std::string name;
